@@ -1,0 +1,16 @@
+# Warnings and sanitizers live in one interface target that every Tavorin target links.
+add_library(tavorin_options INTERFACE)
+target_compile_options(tavorin_options INTERFACE -Wall -Wextra)
+target_include_directories(tavorin_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+if(TAVORIN_SANITIZE)
+    target_compile_options(tavorin_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(tavorin_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tavorin_add_library(name source...) makes a static library of one subsystem folder.
+function(tavorin_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC tavorin_options)
+endfunction()
