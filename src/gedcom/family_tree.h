@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/family.h"
+#include "gedcom/family_tree_interface.h"
+#include "gedcom/id_map.h"
+#include "gedcom/individual.h"
+
+namespace tavorin {
+
+class GedcomReader;
+
+// The in-memory family tree: the individuals and families of every file imported so far and
+// the name-ordered index the export walks. NOTE records live in the process-wide NoteTable;
+// destroying the tree empties it, so only one tree may exist at a time.
+//
+// Individuals and families sit in slot tables indexed by record index and family index (two
+// independent numberings from 0). A slot may be empty; every walk over
+// 0..individualSlotCount()-1 or 0..familySlotCount()-1 must skip empty slots.
+class FamilyTree final : public IFamilyTree {
+  public:
+    FamilyTree();
+    FamilyTree(const FamilyTree&) = delete;
+    FamilyTree& operator=(const FamilyTree&) = delete;
+    // Empties the NoteTable, then destroys the index, the families and the individuals.
+    ~FamilyTree() override;
+
+    bool Import(std::string_view path, IWindowManager& windowManager,
+                std::uint64_t sortedCountStart, IStringSetter& errorSink) override;
+    std::uint64_t GetIndividualCount() const override { return individualCount_; }
+    std::uint64_t GetFamilyCount() const override { return familyCount_; }
+    // Defined by the site writer (src/html).
+    void Export(const ExportOptions& options, IWindowManager& windowManager) override;
+
+    // Highest record index in use + 1.
+    std::uint64_t individualSlotCount() const { return individualSlotCount_; }
+    // Highest family index in use + 1.
+    std::uint64_t familySlotCount() const { return familySlotCount_; }
+
+    // The individual in slot `record`; null for an empty slot, -1 or an index out of range.
+    Individual* GetIndividual(std::int64_t record);
+    const Individual* GetIndividual(std::int64_t record) const;
+    // The family in slot `family`; null for an empty slot, -1 or an index out of range.
+    Family* GetFamily(std::int64_t family);
+    const Family* GetFamily(std::int64_t family) const;
+    // The children of family `family`; an empty list when there is no such family.
+    const std::vector<ChildLink>& GetChildren(std::int64_t family) const;
+
+    // Record indices of every individual, in name order (CompareNames); individuals whose names
+    // compare equal keep the order in which they entered the index (file by file, by record
+    // index). Placeholders made for pointers are included.
+    const std::vector<std::int64_t>& sortedIndividuals() const { return sortedIndividuals_; }
+
+    // For the record readers while an import runs.
+
+    // The individual in slot `record`, creating an empty placeholder (and raising
+    // individualSlotCount) when the slot is empty. Does not count it as an INDI individual.
+    Individual& EnsureIndividual(std::int64_t record);
+    // The family in slot `family`, creating an empty one when the slot is empty.
+    Family& EnsureFamily(std::int64_t family);
+    // True when slot `record` holds an individual.
+    bool HasIndividual(std::int64_t record) const { return GetIndividual(record) != nullptr; }
+
+    // The identifier maps of the file being imported. Only valid while Import runs.
+    IdMap& individualIds() { return *individualIds_; }
+    IdMap& familyIds() { return *familyIds_; }
+    IdMap& noteIds() { return *noteIds_; }
+
+  private:
+    void ReadRecords(GedcomReader& reader, IWindowManager& windowManager,
+                     const std::shared_ptr<const std::string>& sourceFile);
+    void SortNewIndividuals(std::int64_t firstRecord, IWindowManager& windowManager,
+                            std::uint64_t sortedCountStart);
+
+    std::uint64_t individualSlotCount_ = 0;
+    std::uint64_t individualCount_ = 0;
+    std::vector<std::unique_ptr<Individual>> individuals_;
+    std::uint64_t familySlotCount_ = 0;
+    std::uint64_t familyCount_ = 0;
+    std::vector<std::unique_ptr<Family>> families_;
+    std::unique_ptr<IdMap> familyIds_;
+    std::unique_ptr<IdMap> individualIds_;
+    std::unique_ptr<IdMap> noteIds_;
+    std::vector<std::int64_t> sortedIndividuals_;
+};
+
+}  // namespace tavorin

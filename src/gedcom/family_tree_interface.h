@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "html/export_options.h"
+#include "services/string_setter.h"
+#include "services/window_manager_interface.h"
+
+namespace tavorin {
+
+// The family tree as the main window sees it. The order of the operations is part of the
+// interface: add nothing in between.
+class IFamilyTree {
+  public:
+    virtual ~IFamilyTree() = default;
+
+    // Reads one GEDCOM file into the tree, after what earlier imports read. Reports the running
+    // counts through `windowManager`; the "Individuals Sorted" counter continues from
+    // `sortedCountStart`. On failure the message goes to `errorSink` (zero-terminated form) and
+    // the result is false; the tree then holds what was read before the failure and should be
+    // discarded.
+    virtual bool Import(std::string_view path, IWindowManager& windowManager,
+                        std::uint64_t sortedCountStart, IStringSetter& errorSink) = 0;
+    // Individuals created by INDI records, over all imports.
+    virtual std::uint64_t GetIndividualCount() const = 0;
+    // FAM records read over all imports, duplicates included.
+    virtual std::uint64_t GetFamilyCount() const = 0;
+    // Writes the web site. Throws the stream failure when a page cannot be written.
+    virtual void Export(const ExportOptions& options, IWindowManager& windowManager) = 0;
+};
+
+}  // namespace tavorin
