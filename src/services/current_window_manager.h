@@ -4,21 +4,14 @@
 
 namespace tavorin {
 
-// The process-wide window manager through which the import's text reader, the character sets
-// and the name reader reach the text services. `FamilyTree::Import` sets it before it reads
-// anything and never clears it; the notes-page export sets it as well. The caller keeps
-// ownership and must keep the window manager alive while it is current. Null until first set.
-inline IWindowManager*& CurrentWindowManagerSlot() noexcept {
-    static IWindowManager* current = nullptr;
-    return current;
-}
+// The process-wide window manager through which the import (character sets, name reading and
+// comparison) and the notes export reach the text services. Import sets it before it reads
+// anything and it is never cleared, so it stays set after the import; the window manager must
+// therefore outlive every later use. Single-threaded.
+void SetCurrentWindowManager(IWindowManager& windowManager);
 
-inline IWindowManager* CurrentWindowManager() noexcept {
-    return CurrentWindowManagerSlot();
-}
-
-inline void SetCurrentWindowManager(IWindowManager* windowManager) noexcept {
-    CurrentWindowManagerSlot() = windowManager;
-}
+// The window manager last set. Throws std::logic_error "No window manager has been set" when
+// none has been set yet.
+IWindowManager& CurrentWindowManager();
 
 }  // namespace tavorin
