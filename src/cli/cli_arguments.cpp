@@ -1,0 +1,87 @@
+#include "cli/cli_arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+namespace tavorin {
+
+namespace {
+
+constexpr const char* kDescription =
+    "Imports GEDCOM files into one family tree and writes it as a static web site\n"
+    "(HTML 4.01), using the settings of Tavorin.ini.";
+
+constexpr const char* kFooter =
+    "Exit status: 0 success, 1 an import failed, 2 usage error, 3 the export failed.";
+
+}  // namespace
+
+std::string CliVersionText() {
+    return std::string("tavorin-cli ") + TAVORIN_VERSION;
+}
+
+int ReportUsageError(std::ostream& err, std::string_view message) {
+    err << "tavorin-cli: " << message << "\nRun with --help for more information.\n";
+    return 2;
+}
+
+std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArguments& arguments,
+                                     std::ostream& out, std::ostream& err) {
+    CLI::App app{kDescription, "tavorin-cli"};
+    app.footer(kFooter);
+    app.set_version_flag("--version", CliVersionText(), "Print the version and exit");
+
+    std::string output;
+    std::string config;
+    std::vector<std::string> overrides;
+    CLI::Option* outputOption =
+        app.add_option("-o,--output", output, "Output folder (overrides the Folder setting)")
+            ->type_name("DIR");
+    CLI::Option* configOption =
+        app.add_option("-c,--config", config,
+                       "Settings file to read instead of the user's Tavorin.ini; the command "
+                       "line never writes settings")
+            ->type_name("FILE");
+    // One value per -s, so that "-s KEY=VALUE file.ged" leaves the file a positional.
+    app.add_option("-s,--set", overrides,
+                   "Override one setting for this run; KEY is any key of Tavorin.ini, in any "
+                   "letter case (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    app.add_flag("--no-export", arguments.noExport, "Import and report the counts only");
+    app.add_flag("--open", arguments.openInBrowser,
+                 "Open the surname list in the default browser afterwards");
+    app.add_flag("-q,--quiet", arguments.quiet, "No progress output");
+    app.add_option("GEDCOM_FILE", arguments.gedcomFiles,
+                   "GEDCOM files, imported in this order into one tree")
+        ->required()
+        ->type_name("");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        out << app.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return ReportUsageError(err, error.what());
+    }
+
+    if (outputOption->count() > 0) arguments.outputFolder = output;
+    if (configOption->count() > 0) arguments.configFile = config;
+    for (const std::string& text : overrides) {
+        std::size_t equals = text.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            return ReportUsageError(err, "--set expects KEY=VALUE, not \"" + text + "\"");
+        }
+        arguments.overrides.push_back({text.substr(0, equals), text.substr(equals + 1)});
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavorin

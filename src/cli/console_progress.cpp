@@ -1,0 +1,104 @@
+#include "cli/console_progress.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace tavorin {
+
+namespace {
+
+constexpr int kBarWidth = 30;
+
+}  // namespace
+
+ConsoleProgress::ConsoleProgress(std::ostream& err, Mode mode) : err_(err), mode_(mode) {}
+
+ConsoleProgress::Mode ConsoleProgress::ModeForStandardError(bool quiet) {
+    if (quiet) return Mode::Quiet;
+    const char* term = std::getenv("TERM");
+    bool capable = term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+    return capable && isatty(STDERR_FILENO) ? Mode::Terminal : Mode::Plain;
+}
+
+void ConsoleProgress::BeginImport(std::string_view path) {
+    path_.assign(path);
+    if (mode_ == Mode::Plain) err_ << "Importing " << path_ << '\n' << std::flush;
+    DrawImport();
+}
+
+void ConsoleProgress::SetIndividualCount(std::uint64_t count) {
+    individuals_ = count;
+    DrawImport();
+}
+
+void ConsoleProgress::SetFamilyCount(std::uint64_t count) {
+    families_ = count;
+    DrawImport();
+}
+
+void ConsoleProgress::SetSortedCount(std::uint64_t count) {
+    sorted_ = count;
+    DrawImport();
+}
+
+void ConsoleProgress::EndImport(bool completed) {
+    if (mode_ == Mode::Plain && completed) {
+        err_ << "Individuals " << individuals_ << "  Families " << families_
+             << "  Individuals Sorted " << sorted_ << '\n'
+             << std::flush;
+    }
+    EndLine();
+}
+
+void ConsoleProgress::SetStatusText(std::string_view text) {
+    if (status_ == text) return;
+    status_.assign(text);
+    position_ = 0;
+    if (mode_ == Mode::Plain) err_ << status_ << '\n' << std::flush;
+    DrawExport();
+}
+
+void ConsoleProgress::SetProgress(int position) {
+    position_ = std::clamp(position, 0, 100);
+    DrawExport();
+}
+
+void ConsoleProgress::EndExport() {
+    status_.clear();
+    EndLine();
+}
+
+void ConsoleProgress::DrawImport() {
+    if (mode_ != Mode::Terminal || path_.empty()) return;
+    line_ = "Importing " + path_ + "  Individuals " + std::to_string(individuals_) + "  Families " +
+            std::to_string(families_) + "  Individuals Sorted " + std::to_string(sorted_);
+    Redraw(line_);
+}
+
+void ConsoleProgress::DrawExport() {
+    if (mode_ != Mode::Terminal || status_.empty()) return;
+    int filled = position_ * kBarWidth / 100;
+    char percent[8];
+    std::snprintf(percent, sizeof percent, "%3d%%", position_);
+    line_ = status_ + " [" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') +
+            "] " + percent;
+    Redraw(line_);
+}
+
+void ConsoleProgress::Redraw(std::string_view line) {
+    // Back to the start of the line and erase what is left of the previous text.
+    err_ << '\r' << line << "\x1b[K" << std::flush;
+    lineOpen_ = true;
+}
+
+void ConsoleProgress::EndLine() {
+    if (lineOpen_) err_ << '\n' << std::flush;
+    lineOpen_ = false;
+    path_.clear();
+}
+
+}  // namespace tavorin

@@ -1,0 +1,62 @@
+#pragma once
+
+// The progress display of tavorin-cli on standard error. While a file is imported it shows the
+// three counters of the main window; while the site is exported, the status text and a
+// percentage bar.
+//
+// On a terminal one line is redrawn in place (carriage return, erase to the end of the line)
+// and ended with a line feed when the phase ends. Anywhere else (a log file, a pipe) it writes
+// a few plain lines: one when a file's import starts and one when it ends with its counts, and
+// one per export status text; counters and percentages are not repeated there.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tavorin {
+
+class ConsoleProgress {
+  public:
+    enum class Mode { Terminal, Plain, Quiet };
+
+    ConsoleProgress(std::ostream& err, Mode mode);
+    ConsoleProgress(const ConsoleProgress&) = delete;
+    ConsoleProgress& operator=(const ConsoleProgress&) = delete;
+
+    // Terminal when standard error is a terminal that understands the erase sequence (TERM is
+    // set and not "dumb"), Plain otherwise; Quiet when `quiet`.
+    static Mode ModeForStandardError(bool quiet);
+
+    void BeginImport(std::string_view path);
+    void SetIndividualCount(std::uint64_t count);
+    void SetFamilyCount(std::uint64_t count);
+    void SetSortedCount(std::uint64_t count);
+    // Ends the import line; `completed` is false after a failed import, whose error then
+    // starts on a line of its own.
+    void EndImport(bool completed);
+
+    void SetStatusText(std::string_view text);
+    void SetProgress(int position);
+    // Ends the export line.
+    void EndExport();
+
+  private:
+    void DrawImport();
+    void DrawExport();
+    void Redraw(std::string_view line);
+    void EndLine();
+
+    std::ostream& err_;
+    Mode mode_;
+    std::string path_;
+    std::uint64_t individuals_ = 0;
+    std::uint64_t families_ = 0;
+    std::uint64_t sorted_ = 0;
+    std::string status_;
+    int position_ = 0;
+    bool lineOpen_ = false;
+    std::string line_;
+};
+
+}  // namespace tavorin

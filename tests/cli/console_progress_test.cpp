@@ -1,0 +1,81 @@
+#include "cli/console_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tavorin {
+namespace {
+
+void ImportAndExport(ConsoleProgress& progress) {
+    progress.BeginImport("a.ged");
+    progress.SetIndividualCount(500);
+    progress.SetFamilyCount(200);
+    progress.SetIndividualCount(612);
+    progress.SetFamilyCount(230);
+    progress.SetSortedCount(612);
+    progress.EndImport(true);
+    progress.SetStatusText("Exporting Surnames");
+    progress.SetStatusText("Exporting Index Files");
+    progress.SetProgress(0);
+    progress.SetProgress(50);
+    progress.SetStatusText("Exporting Individuals");
+    progress.SetProgress(100);
+    progress.EndExport();
+}
+
+TEST(ConsoleProgress, TerminalRedrawsOneLinePerPhase) {
+    std::ostringstream err;
+    ConsoleProgress progress(err, ConsoleProgress::Mode::Terminal);
+    ImportAndExport(progress);
+    const std::string erase = "\x1b[K";
+    const std::string bar0 = "[------------------------------]";
+    EXPECT_EQ(err.str(),
+              "\rImporting a.ged  Individuals 0  Families 0  Individuals Sorted 0" + erase +
+                  "\rImporting a.ged  Individuals 500  Families 0  Individuals Sorted 0" + erase +
+                  "\rImporting a.ged  Individuals 500  Families 200  Individuals Sorted 0" + erase +
+                  "\rImporting a.ged  Individuals 612  Families 200  Individuals Sorted 0" + erase +
+                  "\rImporting a.ged  Individuals 612  Families 230  Individuals Sorted 0" + erase +
+                  "\rImporting a.ged  Individuals 612  Families 230  Individuals Sorted 612" +
+                  erase + "\n" + "\rExporting Surnames " + bar0 + "   0%" + erase +
+                  "\rExporting Index Files " + bar0 + "   0%" + erase + "\rExporting Index Files " +
+                  bar0 + "   0%" + erase +
+                  "\rExporting Index Files [###############---------------]  50%" + erase +
+                  "\rExporting Individuals " + bar0 + "   0%" + erase +
+                  "\rExporting Individuals [##############################] 100%" + erase + "\n");
+}
+
+TEST(ConsoleProgress, PlainWritesAFewWholeLines) {
+    std::ostringstream err;
+    ConsoleProgress progress(err, ConsoleProgress::Mode::Plain);
+    ImportAndExport(progress);
+    EXPECT_EQ(err.str(),
+              "Importing a.ged\n"
+              "Individuals 612  Families 230  Individuals Sorted 612\n"
+              "Exporting Surnames\n"
+              "Exporting Index Files\n"
+              "Exporting Individuals\n");
+}
+
+TEST(ConsoleProgress, QuietWritesNothing) {
+    std::ostringstream err;
+    ConsoleProgress progress(err, ConsoleProgress::Mode::Quiet);
+    ImportAndExport(progress);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(ConsoleProgress, FailedImportEndsTheLineWithoutCounts) {
+    std::ostringstream terminal, plain;
+    ConsoleProgress onTerminal(terminal, ConsoleProgress::Mode::Terminal);
+    ConsoleProgress onPlain(plain, ConsoleProgress::Mode::Plain);
+    for (ConsoleProgress* progress : {&onTerminal, &onPlain}) {
+        progress->BeginImport("bad.ged");
+        progress->EndImport(false);
+    }
+    EXPECT_EQ(terminal.str(),
+              "\rImporting bad.ged  Individuals 0  Families 0  Individuals Sorted 0\x1b[K\n");
+    EXPECT_EQ(plain.str(), "Importing bad.ged\n");
+}
+
+}  // namespace
+}  // namespace tavorin
