@@ -12,19 +12,31 @@ TEST(TagTable, FindsTagsAndLongFormsExactly) {
         const char* text;
         TagCode code;
     } cases[] = {
-        {"HEAD", TagCode::kHead},          {"HEADER", TagCode::kHead},
-        {"CHAR", TagCode::kChar},          {"CHARACTER", TagCode::kChar},
-        {"FAM", TagCode::kFam},            {"FAMILY", TagCode::kFam},
-        {"CHR", TagCode::kChr},            {"ADULT_CHRISTENING", TagCode::kChra},
-        {"_WITN", TagCode::kWitn},         {"_WITNESS", TagCode::kWitn},
-        {"ORDNINATION", TagCode::kOrdn},   {"PROBBATE", TagCode::kProb},
-        {"MARR_CONTRACT", TagCode::kMarc}, {"CENSUS", TagCode::kCens},
-        {"TRLR", TagCode::kTrlr},          {"TRAILER", TagCode::kTrlr},
+        {"HEAD", TagCode::kHead},
+        {"HEADER", TagCode::kHead},
+        {"CHAR", TagCode::kChar},
+        {"CHARACTER", TagCode::kChar},
+        {"FAM", TagCode::kFam},
+        {"FAMILY", TagCode::kFam},
+        {"CHR", TagCode::kChr},
+        {"ADULT_CHRISTENING", TagCode::kChra},
+        {"_WITN", TagCode::kWitn},
+        {"_WITNESS", TagCode::kWitn},
+        {"ORDNINATION", TagCode::kOrdn},
+        {"PROBBATE", TagCode::kProb},
+        {"MARR_CONTRACT", TagCode::kMarc},
+        {"CENSUS", TagCode::kCens},
+        {"TRLR", TagCode::kTrlr},
+        {"TRAILER", TagCode::kTrlr},
         // Neither the correct spellings nor other letter cases are in the table.
-        {"ORDINATION", TagCode::kUnknown}, {"PROBATE", TagCode::kUnknown},
-        {"char", TagCode::kUnknown},       {"Head", TagCode::kUnknown},
-        {"", TagCode::kUnknown},           {"SOUR", TagCode::kUnknown},
-        {"HEAD ", TagCode::kUnknown},      {"ADULT_CHRISTENINGS", TagCode::kUnknown},
+        {"ORDINATION", TagCode::kUnknown},
+        {"PROBATE", TagCode::kUnknown},
+        {"char", TagCode::kUnknown},
+        {"Head", TagCode::kUnknown},
+        {"", TagCode::kUnknown},
+        {"SOUR", TagCode::kUnknown},
+        {"HEAD ", TagCode::kUnknown},
+        {"ADULT_CHRISTENINGS", TagCode::kUnknown},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LookUpTag(c.text), c.code) << c.text;
