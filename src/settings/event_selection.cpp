@@ -4,6 +4,8 @@
 #include <string>
 
 #include "services/text_helpers.h"
+#include "settings/ini_file.h"
+#include "settings/setting_keys.h"
 
 namespace tavorin {
 
@@ -68,6 +70,23 @@ EventSelectionValues GetEventSelection() {
 
 void SetEventSelection(const EventSelectionValues& values) {
     Flags() = values;
+}
+
+void LoadEventSelection(const IniFile& file) {
+    for (int index = 0; index < kEventFlagCount; ++index) {
+        const SettingKey key = EventSettingKey(index);
+        const std::string value =
+            ReadSetting(file, key.section, key.key, key.defaultValue, key.bufferSize);
+        SetEventEnabled(index, ParseSettingInt(value) != 0);
+    }
+}
+
+void SaveEventSelection(IniFile& file, const EventSelectionValues& values) {
+    for (int index = 0; index < kEventFlagCount; ++index) {
+        const SettingKey key = EventSettingKey(index);
+        file.Set(key.section, key.key, values[index] ? "1" : "0");
+        SetEventEnabled(index, values[index]);
+    }
 }
 
 int FindEventFlag(std::string_view key) {

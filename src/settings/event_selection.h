@@ -11,6 +11,8 @@
 
 namespace tavorin {
 
+class IniFile;
+
 // Which options page shows a flag's check box.
 enum class EventPage { Individual, Marriage };
 
@@ -119,6 +121,14 @@ extern const std::array<EventFlagAccessor, kEventFlagCount> kEventFlagAccessors;
 using EventSelectionValues = std::array<bool, kEventFlagCount>;
 EventSelectionValues GetEventSelection();
 void SetEventSelection(const EventSelectionValues& values);
+
+// Reads all 42 flags from section GEDCOM_EVENTS: a missing key leaves its flag on; otherwise the
+// value is read as a number (up to 9 bytes), and anything but a non-zero number, an empty value
+// included, turns the flag off.
+void LoadEventSelection(const IniFile& file);
+
+// Writes each flag's key as "1" or "0" in index order, then sets the flags to `values`.
+void SaveEventSelection(IniFile& file, const EventSelectionValues& values);
 
 // The index of the flag whose key equals `key` without regard to case, or -1.
 int FindEventFlag(std::string_view key);

@@ -1,0 +1,29 @@
+#pragma once
+
+// The program-wide values that partition the exported people into page files and choose the
+// folder layout. The settings loader sets them at start-up and the options sheet changes them;
+// until then they hold the initial values noted below. Used from the user-interface thread only.
+
+namespace tavorin {
+
+// The three counts divide sort positions, so they are never below 1: a setter given 0 or a
+// negative number stores 1.
+
+// Individuals per people page (and per chart and notes page). Initially 20.
+int GetIndividualsPerFile();
+void SetIndividualsPerFile(int count);
+
+// Individuals per block of the index of people. Initially 20.
+int GetIndexBlockSize();
+void SetIndexBlockSize(int count);
+
+// Blocks per index page. Initially 5.
+int GetIndexBlocksPerFile();
+void SetIndexBlocksPerFile(int count);
+
+// True: every page goes into the output folder itself instead of its kind's sub-folder.
+// Initially false.
+bool GetUseFlatDirectoryStructure();
+void SetUseFlatDirectoryStructure(bool flat);
+
+}  // namespace tavorin

@@ -1,0 +1,55 @@
+#pragma once
+
+// Loading and saving every option value. The values that go to the export, the tooltip switch
+// and the open-in-browser switch are held by the main window (WindowSettings); every other
+// option is a program-wide value of the code that uses it (note options, partition options,
+// GendexOptions, event selection), set through its setter.
+
+#include <string>
+#include <string_view>
+
+#include "html/export_options.h"
+#include "settings/event_selection.h"
+#include "settings/settings_store.h"
+
+namespace tavorin {
+
+struct WindowSettings {
+    int ToolTipEnable = 1;
+    ExportOptions Export;
+    bool OpenInBrowser = false;
+};
+
+// Reads every setting but IMPORT/ImportDir from `file`, each with its default and buffer size,
+// in this order: tooltips and the index file; note options, flat layout, charts, notes and
+// style sheet; the folder; generations, indents and file sizes; e-mail address, home page and
+// open-in-browser; the event flags. Sets the program-wide values and returns the window's.
+// - An empty Folder becomes DefaultOutputFolder(environment); nothing is written.
+// - Every "&#64;" in EMailAddress becomes "@".
+// - IndividualsPerFile, IndexBlockSize and IndexBlocksPerFile below 1 become 1; negative
+//   indents become 0.
+// Never writes any file.
+WindowSettings LoadSettings(const IniFile& file, const EnvironmentLookup& environment);
+
+// The same, from the store's file as it is now.
+WindowSettings LoadSettings(const SettingsStore& store);
+
+// Writes the options the options sheet saves, in their saving order, from `window` and the
+// current program-wide values: UseFlatDirectoryStructure, the index file, Folder, e-mail
+// address, home page, generations, indents, file sizes, place of birth in index,
+// open-in-browser, style sheet, note options, notes and charts. (The event flags come first and
+// are written by SaveEventSelection.)
+void WriteOptionSettings(IniFile& file, const WindowSettings& window);
+
+// Saving after the options sheet is confirmed: writes the event flags and sets them to
+// `events`, then writes the other options, all in one replacement of the file. The flags are set
+// even when the file cannot be written; false then, with the reason in store.LastError().
+bool SaveOptions(SettingsStore& store, const WindowSettings& window,
+                 const EventSelectionValues& events);
+
+// Applies one "KEY=VALUE" override to an in-memory settings file: KEY is any key of the file
+// (see KnownSettingKeys), matched without regard to case; VALUE is taken as if it followed "="
+// in the file. Returns false and sets `error` when there is no "=" or the key is unknown.
+bool ApplySettingOverride(IniFile& file, std::string_view assignment, std::string& error);
+
+}  // namespace tavorin
