@@ -1,0 +1,68 @@
+#include "events/event_kinds.h"
+
+#include "gedcom/gedcom_reader.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::string_view kCauseIntro = "<BR><B>Cause:</B> ";
+
+}  // namespace
+
+void DiedEvent::ParseSubTag(GedcomReader& reader) {
+    if (reader.Tag() == TagCode::kCaus) {
+        SetCause(reader.Value());
+    }
+    reader.SkipSubtree();
+}
+
+std::string DiedEvent::Render(std::string_view separator, bool withWitnesses) const {
+    std::string result = RenderDateAndPlace(separator, false);
+    if (!GetCause().empty()) {
+        result += kCauseIntro;
+        result += GetCause();
+    }
+    if (withWitnesses) {
+        result += RenderWitnesses();
+    }
+    return result;
+}
+
+std::string OccuEvent::Render(std::string_view separator, bool withWitnesses) const {
+    if (GetText().empty()) {
+        return RenderDateAndPlace(separator, withWitnesses);
+    }
+    if (!HasDateOrPlace()) {
+        // The occupation alone: no placeholder, and no witnesses even when asked for.
+        return std::string(GetText());
+    }
+    std::string result(GetText());
+    result += separator;
+    result += RenderDateAndPlace(separator, false);
+    if (withWitnesses) {
+        result += RenderWitnesses();
+    }
+    return result;
+}
+
+std::string AddressEvent::Render(std::string_view, bool) const {
+    return std::string(GetText().empty() ? GetPlace() : GetText());
+}
+
+std::string NameEvent::Render(std::string_view separator, bool withWitnesses) const {
+    return RenderTextFirst(GetText(), separator, withWitnesses);
+}
+
+void MiscEvent::ParseSubTag(GedcomReader& reader) {
+    if (reader.Tag() == TagCode::kType) {
+        SetType(reader.Value());
+    }
+    reader.SkipSubtree();
+}
+
+std::string MiscEvent::Render(std::string_view separator, bool withWitnesses) const {
+    return RenderTextFirst(GetText(), separator, withWitnesses);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,242 @@
+#include "events/gen_event.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gedcom/gedcom_reader.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::string_view kDateAndPlaceUnknown = "(Date and Place unknown)";
+constexpr std::string_view kWitnessesOpen = "<BR><TABLE><TR><TD><B>Witnesses:</B></TD><TD>";
+constexpr std::string_view kWitnessRowEnd = "</TD></TR>";
+constexpr std::string_view kWitnessRowOpen = "<TR><TD></TD><TD>";
+constexpr std::string_view kWitnessesClose = "</TABLE>";
+
+// What Parse collects before it stores the event's texts in one block. Kept between calls
+// so that reading an event allocates nothing once the buffers have grown.
+struct ParseScratch {
+    std::string date;
+    std::string place;
+    std::string witnessBytes;
+    std::vector<std::size_t> witnessEnds;
+    std::vector<std::string_view> slots;
+
+    void Reset() {
+        date.clear();
+        place.clear();
+        witnessBytes.clear();
+        witnessEnds.clear();
+    }
+};
+
+ParseScratch& Scratch() {
+    static thread_local ParseScratch scratch;
+    return scratch;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+GenEvent::~GenEvent() = default;
+
+void GenEvent::ParseSubTag(GedcomReader& reader) {
+    reader.SkipSubtree();
+}
+
+std::string_view GenEvent::GetLabel() const {
+    return GetEventKindInfo(GetKind()).label;
+}
+
+std::string_view GenEvent::GetAbbreviation() const {
+    return GetEventKindInfo(GetKind()).abbreviation;
+}
+
+bool GenEvent::IsIncluded() const {
+    return GetEventKindInfo(GetKind()).isIncluded();
+}
+
+int GenEvent::GetTypicalAge() const {
+    return GetEventKindInfo(GetKind()).typicalAge;
+}
+
+void GenEvent::Parse(IdMap& noteIds, GedcomReader& reader) {
+    const int level = reader.Level();
+    if (HasDateOrPlace() || HasNote()) {
+        reader.SkipDeeperThan(level);
+        return;
+    }
+    reader.Advance();
+    if (reader.AtEnd()) {
+        return;
+    }
+    ParseScratch& scratch = Scratch();
+    scratch.Reset();
+    bool found = false;
+    while (reader.Level() > level) {
+        switch (reader.Tag()) {
+            case TagCode::kDate:
+                scratch.date.assign(reader.Value());
+                found = true;
+                reader.SkipSubtree();
+                break;
+            case TagCode::kPlac:
+                scratch.place.assign(reader.Value());
+                found = true;
+                reader.SkipSubtree();
+                break;
+            case TagCode::kNote:
+                note_.ParseNote(noteIds, reader);
+                break;
+            case TagCode::kWitn: {
+                scratch.witnessBytes.append(reader.Value());
+                scratch.witnessEnds.push_back(scratch.witnessBytes.size());
+                found = true;
+                const int witnessLevel = reader.Level();
+                reader.Advance();
+                // Only the first line below the _WITN line is passed over with its subtree; a
+                // second line at that depth is read as a sub-line of the event.
+                if (!reader.AtEnd() && reader.Level() > witnessLevel) {
+                    reader.SkipSubtree();
+                }
+                break;
+            }
+            default:
+                ParseSubTag(reader);
+                break;
+        }
+        if (reader.AtEnd()) {
+            break;
+        }
+    }
+    if (!found) {
+        return;
+    }
+    std::vector<std::string_view>& slots = scratch.slots;
+    slots.clear();
+    slots.push_back(scratch.date);
+    slots.push_back(scratch.place);
+    slots.push_back(GetKindText());
+    slots.push_back(GetKindType());
+    std::size_t begin = 0;
+    for (std::size_t end : scratch.witnessEnds) {
+        slots.push_back(std::string_view(scratch.witnessBytes).substr(begin, end - begin));
+        begin = end;
+    }
+    StoreTexts(slots);
+}
+
+void GenEvent::StoreTexts(std::vector<std::string_view>& slots) {
+    // Witnesses are counted by slots, so trailing empty slots may only be dropped when there
+    // are none; most events then store just a date and a place.
+    if (slots.size() <= kFirstWitnessSlot) {
+        while (!slots.empty() && slots.back().empty()) {
+            slots.pop_back();
+        }
+    }
+    texts_.Assign(slots);
+}
+
+std::size_t GenEvent::GetWitnessCount() const {
+    std::size_t count = texts_.Count();
+    return count > kFirstWitnessSlot ? count - kFirstWitnessSlot : 0;
+}
+
+std::string_view GenEvent::GetWitness(std::size_t index) const {
+    return texts_.Get(kFirstWitnessSlot + index);
+}
+
+void GenEvent::SetDateAndPlace(std::string_view date, std::string_view place) {
+    std::vector<std::string_view> slots{date, place, GetKindText(), GetKindType()};
+    for (std::size_t i = 0; i < GetWitnessCount(); ++i) {
+        slots.push_back(GetWitness(i));
+    }
+    StoreTexts(slots);
+}
+
+void GenEvent::AddWitness(std::string_view witness) {
+    texts_.Set(kFirstWitnessSlot + GetWitnessCount(), witness);
+}
+
+bool GenEvent::GetYear(int& year) const {
+    std::string_view date = GetDate();
+    int run = 0;
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        if (!IsDigit(date[i])) {
+            run = 0;
+            continue;
+        }
+        if (run == 3) {
+            year = (date[i - 3] - '0') * 1000 + (date[i - 2] - '0') * 100 +
+                   (date[i - 1] - '0') * 10 + (date[i] - '0');
+            return true;
+        }
+        ++run;
+    }
+    return false;
+}
+
+std::string GenEvent::RenderWitnesses() const {
+    std::size_t count = GetWitnessCount();
+    if (count == 0) {
+        return {};
+    }
+    std::string result(kWitnessesOpen);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            result += kWitnessRowOpen;
+        }
+        result += GetWitness(i);
+        result += kWitnessRowEnd;
+    }
+    result += kWitnessesClose;
+    return result;
+}
+
+std::string GenEvent::RenderDateAndPlace(std::string_view separator, bool withWitnesses) const {
+    std::string_view date = GetDate();
+    std::string_view place = GetPlace();
+    std::string result(date);
+    if (!date.empty() && !place.empty()) {
+        result += separator;
+    }
+    result += place;
+    if (result.empty()) {
+        result = kDateAndPlaceUnknown;
+    }
+    if (withWitnesses) {
+        result += RenderWitnesses();
+    }
+    return result;
+}
+
+std::string GenEvent::RenderTextFirst(std::string_view text, std::string_view separator,
+                                      bool withWitnesses) const {
+    if (text.empty()) {
+        return RenderDateAndPlace(separator, withWitnesses);
+    }
+    std::string result(text);
+    // A date without a place, or a place without a date, is not shown after the text.
+    if (!GetDate().empty() && !GetPlace().empty()) {
+        result += separator;
+        result += RenderDateAndPlace(separator, withWitnesses);
+    }
+    return result;
+}
+
+std::string GenEvent::Render(std::string_view separator, bool withWitnesses) const {
+    return RenderDateAndPlace(separator, withWitnesses);
+}
+
+void GenEvent::WriteTo(std::ostream& stream, std::string_view separator, bool withWitnesses) const {
+    stream << Render(separator, withWitnesses);
+}
+
+}  // namespace tavorin
