@@ -173,6 +173,10 @@ bool SettingsStore::WriteSetting(std::string_view section, std::string_view key,
     return Update([&](IniFile& file) { file.Set(section, key, value); });
 }
 
+bool SettingsStore::WriteSetting(const SettingKey& key, std::string_view value) {
+    return WriteSetting(key.section, key.key, value);
+}
+
 bool SettingsStore::Update(const std::function<void(IniFile&)>& edit) {
     IniFile file;
     const IniReadResult read = ReadIniFile(path_, file);

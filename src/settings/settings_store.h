@@ -75,6 +75,8 @@ class SettingsStore {
     // Writes or replaces one key. Returns false, with the reason in LastError(), when the file
     // could not be replaced; the file is then unchanged.
     bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+    // The same for a key of the key table (ToolTipEnable, OpenInBrowser, ImportDir, ...).
+    bool WriteSetting(const SettingKey& key, std::string_view value);
 
     // Reads the file once, lets `edit` change it, and replaces the file once: several keys are
     // saved together or not at all. An existing file that cannot be read is never replaced.

@@ -152,7 +152,7 @@ TEST_F(SettingsStoreTest, MigrateKeyNeverOverwrites) {
 
 TEST_F(SettingsStoreTest, ReadsAndWritesKeysWithoutRegardToCase) {
     SettingsStore store(Options());
-    EXPECT_TRUE(store.WriteSetting("ACTIONS", "OpenInBrowser", "1"));
+    EXPECT_TRUE(store.WriteSetting(ini::kOpenInBrowser, "1"));
     EXPECT_EQ(store.ReadSetting("actions", "OPENINBROWSER", "0", 300), "1");
     EXPECT_TRUE(store.WriteSetting("Actions", "openinbrowser", "0"));
     EXPECT_EQ(ReadFile(IniPath()), "[CONTROL]\nMIGRATED=1\n[ACTIONS]\nOpenInBrowser=0\n");
