@@ -12,6 +12,7 @@ namespace tavorin {
 namespace {
 
 constexpr int kBarWidth = 30;
+constexpr std::string_view kComplete = "HTML generation complete";
 
 }  // namespace
 
@@ -67,8 +68,12 @@ void ConsoleProgress::SetProgress(int position) {
     DrawExport();
 }
 
-void ConsoleProgress::EndExport() {
+void ConsoleProgress::EndExport(bool completed) {
     status_.clear();
+    if (completed) {
+        if (mode_ == Mode::Terminal) Redraw(kComplete);
+        if (mode_ == Mode::Plain) err_ << kComplete << '\n' << std::flush;
+    }
     EndLine();
 }
 

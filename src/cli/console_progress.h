@@ -6,8 +6,9 @@
 //
 // On a terminal one line is redrawn in place (carriage return, erase to the end of the line)
 // and ended with a line feed when the phase ends. Anywhere else (a log file, a pipe) it writes
-// a few plain lines: one when a file's import starts and one when it ends with its counts, and
-// one per export status text; counters and percentages are not repeated there.
+// a few plain lines: one when a file's import starts and one when it ends with its counts, one
+// per export status text and one when the export is complete; counters and percentages are not
+// repeated there.
 
 #include <cstdint>
 #include <iosfwd>
@@ -38,8 +39,10 @@ class ConsoleProgress {
 
     void SetStatusText(std::string_view text);
     void SetProgress(int position);
-    // Ends the export line.
-    void EndExport();
+    // Ends the export: after a completed one the line (or, in plain mode, a line of its own)
+    // reads "HTML generation complete"; after a failed one the line is just ended, so that the
+    // error starts on a line of its own.
+    void EndExport(bool completed);
 
   private:
     void DrawImport();

@@ -21,7 +21,7 @@ void ImportAndExport(ConsoleProgress& progress) {
     progress.SetProgress(50);
     progress.SetStatusText("Exporting Individuals");
     progress.SetProgress(100);
-    progress.EndExport();
+    progress.EndExport(true);
 }
 
 TEST(ConsoleProgress, TerminalRedrawsOneLinePerPhase) {
@@ -42,7 +42,8 @@ TEST(ConsoleProgress, TerminalRedrawsOneLinePerPhase) {
                   bar0 + "   0%" + erase +
                   "\rExporting Index Files [###############---------------]  50%" + erase +
                   "\rExporting Individuals " + bar0 + "   0%" + erase +
-                  "\rExporting Individuals [##############################] 100%" + erase + "\n");
+                  "\rExporting Individuals [##############################] 100%" + erase +
+                  "\rHTML generation complete" + erase + "\n");
 }
 
 TEST(ConsoleProgress, PlainWritesAFewWholeLines) {
@@ -54,7 +55,8 @@ TEST(ConsoleProgress, PlainWritesAFewWholeLines) {
               "Individuals 612  Families 230  Individuals Sorted 612\n"
               "Exporting Surnames\n"
               "Exporting Index Files\n"
-              "Exporting Individuals\n");
+              "Exporting Individuals\n"
+              "HTML generation complete\n");
 }
 
 TEST(ConsoleProgress, QuietWritesNothing) {
@@ -62,6 +64,21 @@ TEST(ConsoleProgress, QuietWritesNothing) {
     ConsoleProgress progress(err, ConsoleProgress::Mode::Quiet);
     ImportAndExport(progress);
     EXPECT_EQ(err.str(), "");
+}
+
+TEST(ConsoleProgress, FailedExportEndsTheLineWithoutCompletion) {
+    std::ostringstream terminal, plain;
+    ConsoleProgress onTerminal(terminal, ConsoleProgress::Mode::Terminal);
+    ConsoleProgress onPlain(plain, ConsoleProgress::Mode::Plain);
+    for (ConsoleProgress* progress : {&onTerminal, &onPlain}) {
+        progress->SetStatusText("Exporting Individuals");
+        progress->SetProgress(7);
+        progress->EndExport(false);
+    }
+    EXPECT_EQ(terminal.str(),
+              "\rExporting Individuals [------------------------------]   0%\x1b[K"
+              "\rExporting Individuals [##----------------------------]   7%\x1b[K\n");
+    EXPECT_EQ(plain.str(), "Exporting Individuals\n");
 }
 
 TEST(ConsoleProgress, FailedImportEndsTheLineWithoutCounts) {

@@ -1,0 +1,103 @@
+#include "cli/cli_run.h"
+
+#include <exception>
+#include <filesystem>
+#include <ostream>
+
+#include "gedcom/family_tree.h"
+#include "services/string_setter.h"
+#include "settings/ini_file.h"
+#include "settings/window_settings.h"
+
+namespace tavorin {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The settings file with every --set applied, or the exit status of a usage error.
+std::optional<int> ReadSettings(const CliArguments& arguments, CliContext& context, IniFile& file) {
+    bool explicitFile = arguments.configFile.has_value();
+    fs::path path =
+        explicitFile ? fs::path(*arguments.configFile) : SettingsFilePath(context.environment);
+    IniReadResult read = ReadIniFile(path, file);
+    // The user's own file may be missing (then every setting has its default); a file named
+    // on the command line must be there, and no unreadable file is passed over silently.
+    if (read.status == IniReadStatus::Failed ||
+        (read.status == IniReadStatus::Missing && explicitFile)) {
+        return ReportUsageError(context.err, read.message);
+    }
+    for (const SettingOverride& setting : arguments.overrides) {
+        std::string error;
+        if (!ApplySettingOverride(file, setting.key + "=" + setting.value, error)) {
+            return ReportUsageError(context.err, "--set: " + error);
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the export puts the surname list: the folder as the export treats it (an empty folder
+// is the current one), made absolute so that it can be opened from anywhere.
+std::string SurnameListPath(const std::string& folder) {
+    std::error_code ignored;
+    fs::path absolute = fs::absolute(fs::path(folder), ignored);
+    return (absolute / "surnames.htm").lexically_normal().string();
+}
+
+void PrintCounts(std::ostream& out, const FamilyTree& tree) {
+    out << "Individuals: " << tree.GetIndividualCount() << '\n'
+        << "Families: " << tree.GetFamilyCount() << '\n';
+}
+
+}  // namespace
+
+int RunCli(const CliArguments& arguments, CliContext& context) {
+    IniFile settingsFile;
+    if (auto exit = ReadSettings(arguments, context, settingsFile)) return *exit;
+    WindowSettings settings = LoadSettings(settingsFile, context.environment);
+    if (arguments.outputFolder) settings.Export.Folder = *arguments.outputFolder;
+
+    FamilyTree tree;
+    for (const std::string& path : arguments.gedcomFiles) {
+        context.progress.BeginImport(path);
+        std::string message;
+        TemplateStringSetter errorSink(message);
+        // The sorted counter continues from what it showed after the previous file.
+        bool imported =
+            tree.Import(path, context.windowManager, tree.GetIndividualCount(), errorSink);
+        context.progress.EndImport(imported);
+        if (!imported) {
+            context.err << "Import failed: " << message << '\n';
+            return 1;
+        }
+    }
+
+    if (arguments.noExport) {
+        PrintCounts(context.out, tree);
+        return 0;
+    }
+
+    try {
+        tree.Export(settings.Export, context.windowManager);
+    } catch (const std::exception& failure) {
+        context.progress.EndExport(false);
+        context.err << "Export failed: " << failure.what() << '\n';
+        return 3;
+    } catch (...) {
+        context.progress.EndExport(false);
+        context.err << "Export failed: Unknown Exception\n";
+        return 3;
+    }
+    context.progress.EndExport(true);
+
+    std::string site = SurnameListPath(settings.Export.Folder);
+    PrintCounts(context.out, tree);
+    context.out << "Site: " << site << '\n';
+    if (arguments.openInBrowser) {
+        std::string problem = context.openInBrowser(site);
+        if (!problem.empty()) context.err << "Warning: " << problem << '\n';
+    }
+    return 0;
+}
+
+}  // namespace tavorin

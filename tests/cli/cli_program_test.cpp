@@ -1,0 +1,304 @@
+// Runs the built tavorin-cli as a user or a script would and checks its exit status, its
+// output and the files it writes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "site_checker.h"
+
+extern char** environ;
+
+namespace tavorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = TAVORIN_EXAMPLES_DIR;
+const std::string kUtf8Example = (kExamples / "havranek-utf8.ged").string();
+const std::string kAnselExample = (kExamples / "havranek-ansel.ged").string();
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ProgramRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+// Each test runs the program in a folder of its own, with HOME and the settings variables
+// pointing into that folder, so that no user's settings are read and any file written shows.
+class CliProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sandbox_ = fs::temp_directory_path() /
+                   ("tavorin-cli-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(sandbox_);
+        fs::create_directories(sandbox_ / "home");
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(sandbox_);
+    }
+
+    fs::path Path(const std::string& name) const { return sandbox_ / name; }
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        fs::path path = Path(name);
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // Runs tavorin-cli with `arguments` in the sandbox; `environment` adds NAME=VALUE entries.
+    ProgramRun Run(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {}) const {
+        std::vector<std::string> words{TAVORIN_CLI_PATH};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> variables;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            std::string_view text(*entry);
+            bool replaced = false;
+            for (std::string_view name :
+                 {"HOME=", "LOCALAPPDATA=", "USERPROFILE=", "XDG_CONFIG_HOME=", "TERM="})
+                replaced = replaced || text.starts_with(name);
+            if (!replaced) variables.emplace_back(text);
+        }
+        variables.push_back("HOME=" + Path("home").string());
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        std::string outPath = Path("stdout").string();
+        std::string errPath = Path("stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addchdir_np(&actions, sandbox_.c_str());
+        pid_t child = 0;
+        int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ProgramRun run;
+        if (error != 0) {
+            run.err = "cannot start " + words[0] + ": " + std::strerror(error);
+            return run;
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        run.out = ReadFile(outPath);
+        run.err = ReadFile(errPath);
+        return run;
+    }
+
+    fs::path sandbox_;
+};
+
+const std::string kHint = "Run with --help for more information.\n";
+
+TEST_F(CliProgram, PrintsVersionAndHelp) {
+    ProgramRun version = Run({"--version"});
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_EQ(version.out, "tavorin-cli 3.63\n");
+    EXPECT_EQ(version.err, "");
+
+    ProgramRun help = Run({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    for (const char* text :
+         {"Usage: tavorin-cli [OPTIONS] GEDCOM_FILE...", "-o,--output DIR", "-c,--config FILE",
+          "-s,--set KEY=VALUE", "--no-export", "--open", "-q,--quiet", "--version"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+TEST_F(CliProgram, FailuresExitWithTheirStatusAndMessage) {
+    std::string badHeader = Write("bad.ged", "0 @S1@ SUBM\n1 NAME x\n0 TRLR\n");
+    std::string badCharset = Write("charset.ged", "0 HEAD\n1 CHAR ansel\n0 TRLR\n");
+    std::string missing = Path("missing.ged").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        int exit;
+        std::string err;
+    } cases[] = {
+        {{missing},
+         1,
+         "Import failed: Failed to open file for reading: " + missing +
+             ": iostream stream error\n"},
+        {{badHeader}, 1, "Import failed: Invalid GedCom file header\n"},
+        {{badCharset}, 1, "Import failed: Unrecognised character encoding in Gedcom file\n"},
+        {{"--colour", kUtf8Example},
+         2,
+         "tavorin-cli: The following argument was not expected: --colour\n" + kHint},
+        {{}, 2, "tavorin-cli: GEDCOM_FILE is required\n" + kHint},
+        {{"-s", "IndividualsPerPage=5", kUtf8Example},
+         2,
+         "tavorin-cli: --set: Unknown setting: IndividualsPerPage\n" + kHint},
+        {{"-c", Path("none.ini").string(), kUtf8Example},
+         2,
+         "tavorin-cli: " + Path("none.ini").string() + ": No such file or directory\n" + kHint},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = Run(c.arguments);
+        EXPECT_EQ(run.exit, c.exit) << c.err;
+        // Plain progress lines may come first; the message is the last line.
+        EXPECT_TRUE(run.err.ends_with(c.err)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(CliProgram, NoExportPrintsTheCountsAndWritesNothing) {
+    ProgramRun run = Run({"--no-export", "-q", "-o", "site", kUtf8Example});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\n");
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(sandbox_))
+        left.push_back(entry.path().lexically_relative(sandbox_).string());
+    std::sort(left.begin(), left.end());
+    // Only what the test itself made: no site, no settings folder, no settings file.
+    EXPECT_EQ(left, (std::vector<std::string>{"home", "stderr", "stdout"}));
+}
+
+TEST_F(CliProgram, ImportsFilesInTheGivenOrderAndStopsAtAFailure) {
+    std::string first = Write("first.ged",
+                              "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Holm/\n"
+                              "0 @I2@ INDI\n1 NAME Bo /Holm/\n0 @F1@ FAM\n1 HUSB @I2@\n"
+                              "1 WIFE @I1@\n0 TRLR\n");
+    std::string second = Write("second.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Cy /Lund/\n0 TRLR\n");
+    std::string bad = Write("bad.ged", "1 HEAD\n");
+
+    ProgramRun run = Run({"--no-export", first, second});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "Individuals: 3\nFamilies: 1\n");
+    EXPECT_EQ(run.err, "Importing " + first +
+                           "\nIndividuals 2  Families 1  Individuals Sorted 2\n" + "Importing " +
+                           second + "\nIndividuals 3  Families 1  Individuals Sorted 3\n");
+
+    ProgramRun stopped = Run({"--no-export", first, bad, second});
+    EXPECT_EQ(stopped.exit, 1);
+    EXPECT_EQ(stopped.out, "");
+    EXPECT_EQ(stopped.err, "Importing " + first +
+                               "\nIndividuals 2  Families 1  Individuals Sorted 2\n"
+                               "Importing " +
+                               bad + "\nImport failed: Invalid GedCom file header\n");
+}
+
+TEST_F(CliProgram, SetOverridesTheConfigFileAndItsLetterCaseDoesNotMatter) {
+    std::string config = Write(
+        "my.ini", "[OUTPUT]\nFolder=" + Path("from-config").string() + "\nIndividualsPerFile=20\n");
+    std::string before = ReadFile(config);
+    ProgramRun run =
+        Run({"-q", "-c", config, "--set", "fOLDER=" + Path("from-set").string(), kUtf8Example});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    std::string site = (Path("from-set") / "surnames.htm").string();
+    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " + site + "\n");
+    EXPECT_TRUE(fs::exists(site));
+    EXPECT_FALSE(fs::exists(Path("from-config")));
+    // The command line reads settings and never writes them.
+    EXPECT_EQ(ReadFile(config), before);
+    EXPECT_FALSE(fs::exists(Path("home/.config")));
+}
+
+TEST_F(CliProgram, OutputOptionWinsOverFolderAndSiteIsAbsolute) {
+    ProgramRun run = Run({"-q", "-s", "Folder=/nowhere", "-o", "site", kUtf8Example});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
+                           (sandbox_ / "site" / "surnames.htm").string() + "\n");
+    EXPECT_TRUE(fs::exists(Path("site/surnames.htm")));
+}
+
+TEST_F(CliProgram, ExportFailureExitsWithThree) {
+    Write("taken", "a file where the site folder should be");
+    ProgramRun run = Run({"-q", "-o", Path("taken").string(), kUtf8Example});
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("Export failed: ")) << run.err;
+}
+
+TEST_F(CliProgram, OpenStartsTheBrowserOnTheSurnameList) {
+    fs::create_directories(Path("bin"));
+    std::string record = Path("opened").string();
+    std::string script =
+        Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".tmp'\nmv '" +
+                                  record + ".tmp' '" + record + "'\necho chatter\n");
+    fs::permissions(script, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    ProgramRun run = Run({"-q", "--open", "-o", "my site", kUtf8Example},
+                         {"PATH=" + Path("bin").string() + ":" + (path ? path : "")});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    std::string site = (sandbox_ / "my site" / "surnames.htm").string();
+    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " + site + "\n");
+    for (int i = 0; i < 500 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadFile(record), site + "\n");
+}
+
+TEST_F(CliProgram, OpenWithoutXdgOpenWarnsAndStillSucceeds) {
+    fs::create_directories(Path("bin"));
+    ProgramRun run =
+        Run({"-q", "--open", "-o", "site", kUtf8Example}, {"PATH=" + Path("bin").string()});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.err, "Warning: cannot start xdg-open: No such file or directory\n");
+}
+
+TEST_F(CliProgram, AnselAndUtf8ExamplesGiveTheSameSite) {
+    ProgramRun utf8 = Run({"-q", "-o", "utf8", kUtf8Example});
+    ProgramRun ansel = Run({"-q", "-o", "ansel", kAnselExample});
+    ASSERT_EQ(utf8.exit, 0) << utf8.err;
+    ASSERT_EQ(ansel.exit, 0) << ansel.err;
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Path("utf8"))) {
+        if (!entry.is_regular_file()) continue;
+        fs::path relative = entry.path().lexically_relative(Path("utf8"));
+        EXPECT_EQ(ReadFile(entry.path()), ReadFile(Path("ansel") / relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GT(compared, 3);
+    EXPECT_NE(ReadFile(Path("utf8/surnames.htm")).find("ØSTERGÅRD"), std::string::npos);
+}
+
+TEST_F(CliProgram, ExportOfTheExampleHoldsTogether) {
+    std::string config = Write("all.ini",
+                               "[OUTPUT]\nIncludeNotes=1\nSeparateAncestorChart=1\n"
+                               "SeparateDescendentChart=1\nIndividualsPerFile=7\n"
+                               "[INDEX_FILE]\nIndexRequired=1\n");
+    for (const char* layout : {"0", "1"}) {
+        std::string folder = std::string("site-flat-") + layout;
+        ProgramRun run =
+            Run({"-q", "-c", config, "-s", std::string("UseFlatDirectoryStructure=") + layout, "-o",
+                 folder, kUtf8Example});
+        ASSERT_EQ(run.exit, 0) << run.err;
+        test::SiteCheck check = test::CheckSite(Path(folder));
+        EXPECT_GT(check.pages, 20) << folder;
+        EXPECT_GT(check.links, 500) << folder;
+        EXPECT_GT(check.fragments, 100) << folder;
+        EXPECT_TRUE(check.problems.empty()) << folder << ": " << check.problems.size()
+                                            << " broken, first " << check.problems.front();
+    }
+}
+
+}  // namespace
+}  // namespace tavorin
