@@ -9,7 +9,7 @@ namespace tavorin {
 // A sink that receives one 8-bit text (UTF-8 unless the producer says otherwise).
 // The window manager's text services deliver their results through these sinks.
 class IStringSetter {
-public:
+  public:
     virtual ~IStringSetter() = default;
     // Replaces the sink's text by the `length` bytes at `text`.
     virtual void SetString(const char* text, std::size_t length) = 0;
@@ -19,7 +19,7 @@ public:
 
 // A sink whose current text can also be read back, so that a service can change it in place.
 class IStringSetterGetter : public IStringSetter {
-public:
+  public:
     // The current text; valid until the next SetString.
     virtual std::string_view GetString() const = 0;
 };
@@ -28,7 +28,7 @@ public:
 // whole string. The caller keeps ownership of `target`, which must outlive the adapter.
 template <typename String = std::string>
 class TemplateStringSetter final : public IStringSetterGetter {
-public:
+  public:
     explicit TemplateStringSetter(String& target) : target_(target) {}
 
     void SetString(const char* text, std::size_t length) override {
@@ -47,14 +47,14 @@ public:
     }
     std::string_view GetString() const override { return target_; }
 
-private:
+  private:
     String& target_;
 };
 
 // Holds a text of its own that the window manager changes in place (upper-casing surnames,
 // code-page conversions): construct it with the input, call the service, read `Text()`.
 class StringSetterGetter final : public IStringSetterGetter {
-public:
+  public:
     StringSetterGetter() = default;
     explicit StringSetterGetter(std::string_view text) : text_(text) {}
 
@@ -77,7 +77,7 @@ public:
     const std::string& Text() const { return text_; }
     std::string& Text() { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -11,7 +11,7 @@ namespace tavorin {
 // platform's text services. 8-bit text is UTF-8 unless an operation says otherwise; wide text
 // is UTF-16. The order of the operations is part of the interface: add nothing in between.
 class IWindowManager {
-public:
+  public:
     virtual ~IWindowManager() = default;
 
     // Negative, zero or positive as `a` sorts before, with or after `b` in the user's locale.
