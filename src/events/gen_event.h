@@ -21,7 +21,7 @@ class IdMap;
 // (cause, text, type). All text is kept exactly as the GEDCOM reader delivered it.
 //
 // Events exist by the million, so the texts share one heap block (none when all are empty)
-// and an event object is four words.
+// and an event object is three words: its vtable pointer, the texts and the note holder.
 class GenEvent {
   public:
     GenEvent(const GenEvent&) = delete;

@@ -11,26 +11,44 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::size_t kWord = sizeof(std::uint32_t);
+// Block formats, told apart by the first byte:
+//   kNarrow: [kNarrow][count: 1 byte][end offsets: 1 byte each][bytes]
+//   kWide:   [kWide][count: 4 bytes][end offsets: 4 bytes each][bytes]
+// Most events hold a short date and place, which the narrow form stores with 4 bytes of
+// overhead instead of 13: the difference decides the allocator's size class.
+constexpr unsigned char kNarrow = 1;
+constexpr unsigned char kWide = 4;
 
-std::uint32_t LoadWord(const char* at) {
+std::uint32_t LoadWord(const char* at, unsigned char width) {
+    if (width == kNarrow) {
+        return static_cast<unsigned char>(*at);
+    }
     std::uint32_t word;
-    std::memcpy(&word, at, kWord);
+    std::memcpy(&word, at, sizeof word);
     return word;
 }
 
-void StoreWord(char* at, std::uint32_t word) {
-    std::memcpy(at, &word, kWord);
+void StoreWord(char* at, unsigned char width, std::uint32_t word) {
+    if (width == kNarrow) {
+        *at = static_cast<char>(static_cast<unsigned char>(word));
+    } else {
+        std::memcpy(at, &word, sizeof word);
+    }
 }
 
 }  // namespace
 
+unsigned char PackedTexts::Width() const {
+    return static_cast<unsigned char>(block_[0]);
+}
+
 std::size_t PackedTexts::Count() const {
-    return block_ ? LoadWord(block_.get()) : 0;
+    return block_ ? LoadWord(block_.get() + 1, Width()) : 0;
 }
 
 std::uint32_t PackedTexts::End(std::size_t slot) const {
-    return LoadWord(block_.get() + kWord * (1 + slot));
+    const unsigned char width = Width();
+    return LoadWord(block_.get() + 1 + width * (1 + slot), width);
 }
 
 std::string_view PackedTexts::Get(std::size_t slot) const {
@@ -39,7 +57,7 @@ std::string_view PackedTexts::Get(std::size_t slot) const {
         return {};
     }
     std::uint32_t begin = slot == 0 ? 0 : End(slot - 1);
-    const char* bytes = block_.get() + kWord * (1 + count);
+    const char* bytes = block_.get() + 1 + Width() * (1 + count);
     return std::string_view(bytes + begin, End(slot) - begin);
 }
 
@@ -65,25 +83,28 @@ void PackedTexts::Assign(std::span<const std::string_view> texts) {
         block_.reset();
         return;
     }
-    std::size_t header = kWord * (1 + count);
-    std::size_t total = header;
-    for (std::size_t i = 0; i < count; ++i) {
-        total += texts[i].size();
+    std::size_t bytes = 0;
+    for (std::string_view text : texts) {
+        bytes += text.size();
     }
-    if (total > std::numeric_limits<std::uint32_t>::max()) {
+    const unsigned char width = (count <= 0xFF && bytes <= 0xFF) ? kNarrow : kWide;
+    const std::size_t header = 1 + width * (1 + count);
+    if (count > std::numeric_limits<std::uint32_t>::max() ||
+        bytes > std::numeric_limits<std::uint32_t>::max() - header) {
         throw std::length_error("Text too long to store");
     }
     // Build the new block completely before releasing the old one: the views may point into it.
-    auto block = std::make_unique_for_overwrite<char[]>(total);
-    StoreWord(block.get(), static_cast<std::uint32_t>(count));
+    auto block = std::make_unique_for_overwrite<char[]>(header + bytes);
+    block[0] = static_cast<char>(width);
+    StoreWord(block.get() + 1, width, static_cast<std::uint32_t>(count));
     std::uint32_t end = 0;
-    char* bytes = block.get() + header;
+    char* out = block.get() + header;
     for (std::size_t i = 0; i < count; ++i) {
         if (!texts[i].empty()) {
-            std::memcpy(bytes + end, texts[i].data(), texts[i].size());
+            std::memcpy(out + end, texts[i].data(), texts[i].size());
         }
         end += static_cast<std::uint32_t>(texts[i].size());
-        StoreWord(block.get() + kWord * (1 + i), end);
+        StoreWord(block.get() + 1 + width * (1 + i), width, end);
     }
     block_ = std::move(block);
 }

@@ -12,8 +12,9 @@ namespace tavorin {
 // million and whose texts are mostly short or empty (an event's date, place, witnesses).
 // An empty list holds no block at all, so the object itself is one pointer wide.
 //
-// Block layout: a 32-bit slot count c, then c 32-bit end offsets (cumulative), then the bytes.
-// Slots past the count read as empty.
+// The block holds the slot count, the cumulative end offset of every slot and then the bytes;
+// counts and offsets take one byte each when they fit, four otherwise. Slots past the count
+// read as empty.
 class PackedTexts {
   public:
     PackedTexts() = default;
@@ -36,6 +37,7 @@ class PackedTexts {
     void Assign(std::span<const std::string_view> texts);
 
   private:
+    unsigned char Width() const;
     std::uint32_t End(std::size_t slot) const;
 
     std::unique_ptr<char[]> block_;

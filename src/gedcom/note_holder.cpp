@@ -1,5 +1,7 @@
 #include "gedcom/note_holder.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gedcom/gedcom_reader.h"
@@ -8,21 +10,53 @@
 
 namespace tavorin {
 
-NoteHolder::~NoteHolder() = default;
+static_assert(sizeof(std::uintptr_t) == sizeof(std::int64_t) && alignof(Note) % 2 == 0,
+              "NoteHolder packs an index or an even address into one word");
+
+NoteHolder::~NoteHolder() {
+    DestroyInlineNote();
+}
+
+NoteHolder::NoteHolder(NoteHolder&& other) noexcept : bits_(other.bits_) {
+    other.bits_ = 0;
+}
+
+NoteHolder& NoteHolder::operator=(NoteHolder&& other) noexcept {
+    if (this != &other) {
+        DestroyInlineNote();
+        bits_ = other.bits_;
+        other.bits_ = 0;
+    }
+    return *this;
+}
+
+void NoteHolder::DestroyInlineNote() {
+    // The holder owns the inline note: adopting it destroys it.
+    std::unique_ptr<Note> owned(InlineNote());
+    if (owned) {
+        bits_ = 0;
+    }
+}
+
+void NoteHolder::SetIndex(std::int64_t index) {
+    DestroyInlineNote();
+    bits_ = (static_cast<std::uintptr_t>(index) << 1) | 1;
+}
 
 bool NoteHolder::IsEmpty() const {
-    if (noteIndex_ >= 0) {
-        return NoteTable::Get(noteIndex_).Text().empty();
+    if (HasIndex()) {
+        return NoteTable::Get(GetNoteIndex()).Text().empty();
     }
-    return !inlineNote_ || inlineNote_->Text().empty();
+    const Note* inlineNote = InlineNote();
+    return inlineNote == nullptr || inlineNote->Text().empty();
 }
 
 const Note& NoteHolder::GetNote() const {
-    if (noteIndex_ >= 0) {
-        return NoteTable::Get(noteIndex_);
+    if (HasIndex()) {
+        return NoteTable::Get(GetNoteIndex());
     }
-    if (inlineNote_) {
-        return *inlineNote_;
+    if (const Note* inlineNote = InlineNote()) {
+        return *inlineNote;
     }
     static const Note kNoNote;
     return kNoNote;
@@ -32,13 +66,14 @@ void NoteHolder::ParseNote(IdMap& noteIds, GedcomReader& reader) {
     static thread_local std::string identifier;
     if (!reader.ValueAsPointer(identifier)) {
         Note* target = nullptr;
-        if (noteIndex_ >= 0) {
-            target = &NoteTable::Get(noteIndex_);
+        if (HasIndex()) {
+            target = &NoteTable::Get(GetNoteIndex());
         } else {
-            if (!inlineNote_) {
-                inlineNote_ = std::make_unique<Note>();
+            target = InlineNote();
+            if (target == nullptr) {
+                target = std::make_unique<Note>().release();
+                bits_ = reinterpret_cast<std::uintptr_t>(target);
             }
-            target = inlineNote_.get();
         }
         target->ParseNoteRecord(reader);
         return;
@@ -49,15 +84,14 @@ void NoteHolder::ParseNote(IdMap& noteIds, GedcomReader& reader) {
     // usually follow the pointers to them, so the last pointer wins then, while a record read
     // earlier keeps the first pointer, and inline text keeps the holder.
     bool replace = false;
-    if (noteIndex_ >= 0) {
-        replace = NoteTable::Get(noteIndex_).Text().empty();
+    if (HasIndex()) {
+        replace = NoteTable::Get(GetNoteIndex()).Text().empty();
     } else {
-        replace = !inlineNote_ || inlineNote_->Text().empty();
+        const Note* inlineNote = InlineNote();
+        replace = inlineNote == nullptr || inlineNote->Text().empty();
     }
     if (replace) {
-        noteIndex_ = index;
-        // The inline note is never consulted once an index is set, and it is empty here.
-        inlineNote_.reset();
+        SetIndex(index);
         // Reserve the slot now: the next file's note indices start at the table's slot count,
         // and a pointer to a record this file lacks must not come to show a later file's note.
         NoteTable::Get(index);

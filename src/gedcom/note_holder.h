@@ -11,14 +11,15 @@ class GedcomReader;
 class IdMap;
 
 // The note of one individual, family or event: none, an inline note owned by the holder, or
-// the index of a shared NOTE record in the NoteTable. The note index, once set, takes
-// precedence over the inline note.
+// the index of a shared NOTE record in the NoteTable. A note index, once set, takes precedence
+// over the inline note for good (an index is only taken while the inline note is empty, so
+// the inline note is then dropped).
 class NoteHolder {
   public:
     NoteHolder() = default;
     ~NoteHolder();
-    NoteHolder(NoteHolder&&) noexcept = default;
-    NoteHolder& operator=(NoteHolder&&) noexcept = default;
+    NoteHolder(NoteHolder&& other) noexcept;
+    NoteHolder& operator=(NoteHolder&& other) noexcept;
     NoteHolder(const NoteHolder&) = delete;
     NoteHolder& operator=(const NoteHolder&) = delete;
 
@@ -32,9 +33,11 @@ class NoteHolder {
     const Note& GetNote() const;
 
     // The index of the shared note, or -1 when none.
-    std::int64_t GetNoteIndex() const { return noteIndex_; }
-    // The inline note, or null when none.
-    const Note* GetInlineNote() const { return inlineNote_.get(); }
+    std::int64_t GetNoteIndex() const {
+        return HasIndex() ? static_cast<std::int64_t>(bits_ >> 1) : -1;
+    }
+    // The inline note, or null when none (also when a note index is set).
+    const Note* GetInlineNote() const { return InlineNote(); }
 
     // Reads the reader's current NOTE line and its subordinate lines, and returns with the
     // reader past them.
@@ -46,8 +49,17 @@ class NoteHolder {
     void ParseNote(IdMap& noteIds, GedcomReader& reader);
 
   private:
-    std::unique_ptr<Note> inlineNote_;
-    std::int64_t noteIndex_ = -1;
+    bool HasIndex() const { return (bits_ & 1) != 0; }
+    Note* InlineNote() const { return HasIndex() ? nullptr : reinterpret_cast<Note*>(bits_); }
+    // Makes `index` the holder's note; destroys the inline note, which is never consulted
+    // once an index is set.
+    void SetIndex(std::int64_t index);
+    void DestroyInlineNote();
+
+    // One word, since every individual, family and event carries a holder: 0 for no note;
+    // an odd value for a note index (index * 2 + 1); otherwise the address of the owned
+    // inline note (notes are aligned, so that address is even).
+    std::uintptr_t bits_ = 0;
 };
 
 }  // namespace tavorin

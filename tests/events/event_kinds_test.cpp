@@ -143,6 +143,13 @@ TEST(EventKinds, BirthAndDeathFamiliesFollowTheClassTree) {
     }
 }
 
+TEST(EventKinds, EveryKindIsThreeWordsWide) {
+    // A million people with a handful of events each: the kinds add no fields of their own.
+    EXPECT_EQ(sizeof(GenEvent), 3 * sizeof(void*));
+    EXPECT_EQ(sizeof(DiedEvent), sizeof(GenEvent));
+    EXPECT_EQ(sizeof(MiscFamEvent), sizeof(GenEvent));
+}
+
 TEST(EventKinds, MiscellaneousKindsAreLabelledByTheirType) {
     MiscEvent event("Knighted");
     EXPECT_EQ(event.GetLabel(), "");

@@ -37,7 +37,8 @@ TEST(PackedTexts, AssignReplacesAllSlotsAndKeepsBytesExactly) {
     PackedTexts texts;
     texts.Set(0, "old");
     std::string binary("a\0b\n\xff", 5);
-    std::vector<std::string_view> slots{"", binary, std::string(40, 'x'), ""};
+    std::string longText(40, 'x');
+    std::vector<std::string_view> slots{"", binary, longText, ""};
     texts.Assign(slots);
     EXPECT_EQ(texts.Count(), 4u);
     EXPECT_EQ(texts.Get(0), "");
@@ -45,6 +46,29 @@ TEST(PackedTexts, AssignReplacesAllSlotsAndKeepsBytesExactly) {
     EXPECT_EQ(texts.Get(2), std::string(40, 'x'));
     texts.Assign({});
     EXPECT_EQ(texts.Count(), 0u);
+}
+
+TEST(PackedTexts, LongTextsAndManySlotsSwitchToWideOffsets) {
+    PackedTexts texts;
+    std::string place(300, 'p');
+    texts.Set(0, "1900");
+    texts.Set(1, place);
+    EXPECT_EQ(texts.Get(0), "1900");
+    EXPECT_EQ(texts.Get(1), place);
+    std::vector<std::string> many;
+    for (int i = 0; i < 300; ++i) {
+        many.push_back(std::to_string(i));
+    }
+    std::vector<std::string_view> slots(many.begin(), many.end());
+    texts.Assign(slots);
+    EXPECT_EQ(texts.Count(), 300u);
+    EXPECT_EQ(texts.Get(0), "0");
+    EXPECT_EQ(texts.Get(256), "256");
+    EXPECT_EQ(texts.Get(299), "299");
+    texts.Set(299, "");
+    EXPECT_EQ(texts.Count(), 300u);
+    EXPECT_EQ(texts.Get(298), "298");
+    EXPECT_EQ(texts.Get(299), "");
 }
 
 }  // namespace
