@@ -65,7 +65,7 @@ TEST(CharacterSet, DecodesCafeByCode) {
 }
 
 TEST(CharacterSet, AsciiValuesNeedNoTextServices) {
-    testing::IcuWindowManager& windowManager = UseTestWindowManager();
+    testing::CountingWindowManager& windowManager = UseTestWindowManager();
     const std::string value = "1 JAN 1900 in the parish of St. Mary, \tKent ";
     std::string out = "old text that is replaced";
     for (CharacterEncoding code : {CharacterEncoding::kAscii, CharacterEncoding::kAnsi,

@@ -1,71 +1,62 @@
 #pragma once
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
-
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "services/current_window_manager.h"
+#include "services/headless_window_manager.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin::testing {
 
-// A window manager whose conversions are the real ones (Windows-1252, NFC) for character-set
-// tests; the other operations do nothing.
-class IcuWindowManager final : public IWindowManager {
+// Passes every call to a HeadlessWindowManager and counts the two conversions through which
+// the character sets decode values, so that tests can see when a value needed no conversion.
+class CountingWindowManager final : public IWindowManager {
   public:
-    int CompareStrings(std::string_view a, std::string_view b) override { return a.compare(b); }
-    void SetStatusText(std::string_view) override {}
-    bool SetProgress(int) override { return true; }
-    void SetIndividualCount(std::uint64_t) override {}
-    void SetFamilyCount(std::uint64_t) override {}
-    void SetSortedCount(std::uint64_t) override {}
-    void GetVersion(int& major, int& minor, int& build) override {
-        major = 3;
-        minor = 63;
-        build = 0;
+    int CompareStrings(std::string_view a, std::string_view b) override {
+        return inner_.CompareStrings(a, b);
     }
-    void GetInitialLetters(std::string_view, IStringSetter&, IStringSetter&) override {}
-    void GetInitialLetter(std::string_view, IStringSetter&) override {}
-    void ToUpper(IStringSetterGetter&) override {}
+    void SetStatusText(std::string_view text) override { inner_.SetStatusText(text); }
+    bool SetProgress(int position) override { return inner_.SetProgress(position); }
+    void SetIndividualCount(std::uint64_t count) override { inner_.SetIndividualCount(count); }
+    void SetFamilyCount(std::uint64_t count) override { inner_.SetFamilyCount(count); }
+    void SetSortedCount(std::uint64_t count) override { inner_.SetSortedCount(count); }
+    void GetVersion(int& major, int& minor, int& build) override {
+        inner_.GetVersion(major, minor, build);
+    }
+    void GetInitialLetters(std::string_view text, IStringSetter& letter,
+                           IStringSetter& indexLetter) override {
+        inner_.GetInitialLetters(text, letter, indexLetter);
+    }
+    void GetInitialLetter(std::string_view text, IStringSetter& letter) override {
+        inner_.GetInitialLetter(text, letter);
+    }
+    void ToUpper(IStringSetterGetter& text) override { inner_.ToUpper(text); }
     void WideToUtf8(std::u16string_view text, IStringSetter& out) override {
         ++wideCalls;
-        const std::string utf8 =
-            Nfc(icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())));
-        out.SetString(utf8.data(), utf8.size());
+        inner_.WideToUtf8(text, out);
     }
     void AnsiToUtf8(IStringSetterGetter& text) override {
         ++ansiCalls;
-        const std::string_view bytes = text.GetString();
-        const std::string utf8 = Nfc(
-            icu::UnicodeString(bytes.data(), static_cast<int32_t>(bytes.size()), "windows-1252"));
-        text.SetString(utf8.data(), utf8.size());
+        inner_.AnsiToUtf8(text);
     }
-    void Utf8ToWindows1252(IStringSetterGetter&) override {}
-    void WideToWindows1252(std::u16string_view, IStringSetter&) override {}
-    bool IsCombiningMark(char16_t unit) override {
-        return (unit >= 0x0300 && unit <= 0x036E) || (unit >= 0xFE20 && unit <= 0xFE2E);
+    void Utf8ToWindows1252(IStringSetterGetter& text) override { inner_.Utf8ToWindows1252(text); }
+    void WideToWindows1252(std::u16string_view text, IStringSetter& out) override {
+        inner_.WideToWindows1252(text, out);
     }
-    void GetCreatedBanner(IStringSetter&) override {}
+    bool IsCombiningMark(char16_t unit) override { return inner_.IsCombiningMark(unit); }
+    void GetCreatedBanner(IStringSetter& out) override { inner_.GetCreatedBanner(out); }
 
     int wideCalls = 0;
     int ansiCalls = 0;
 
   private:
-    static std::string Nfc(const icu::UnicodeString& text) {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-        std::string utf8;
-        nfc->normalize(text, status).toUTF8String(utf8);
-        return utf8;
-    }
+    HeadlessWindowManager inner_;
 };
 
-// Makes the one IcuWindowManager of the test program current, with its counters at zero.
-inline IcuWindowManager& UseTestWindowManager() {
-    static IcuWindowManager windowManager;
+// Makes the one CountingWindowManager of the test program current, its counters at zero.
+inline CountingWindowManager& UseTestWindowManager() {
+    static CountingWindowManager windowManager;
     windowManager.wideCalls = 0;
     windowManager.ansiCalls = 0;
     SetCurrentWindowManager(windowManager);
