@@ -1,0 +1,83 @@
+#include <memory>
+#include <string>
+
+#include "gedcom/family_tree.h"
+#include "gedcom/gedcom_reader.h"
+#include "gedcom/pedigree.h"
+#include "gedcom/record_events.h"
+#include "gedcom/record_readers.h"
+#include "services/current_window_manager.h"
+
+namespace tavorin {
+
+namespace {
+
+// Reads a FAMC line and its PEDI sub-line, and links the person to the family as a child.
+void ReadParentFamily(FamilyTree& tree, Individual& person, GedcomReader& reader,
+                      std::string& pointer) {
+    reader.ValueAsPointer(pointer);
+    std::int64_t family = tree.familyIds().IndexOf(pointer);
+    int level = reader.Level();
+    reader.Advance();
+    int pedigree = kPedigreeBirth;
+    while (!reader.AtEnd() && reader.Level() == level + 1) {
+        if (reader.Tag() == TagCode::kPedi) {
+            // An unknown PEDI value leaves the pedigree as it was.
+            if (int code = PedigreeFromValue(reader.Value()); code >= 0) {
+                pedigree = code;
+            }
+        }
+        reader.SkipDeeperThan(level + 1);
+    }
+    tree.EnsureFamily(family);
+    person.RemoveParentFamily(family);
+    person.AddParentFamily(family, pedigree, true);
+}
+
+}  // namespace
+
+void ReadIndividual(FamilyTree& tree, std::int64_t record, GedcomReader& reader) {
+    Individual& person = tree.EnsureIndividual(record);
+    reader.Advance();
+    if (!reader.AtEnd()) {
+        if (reader.Level() == 0) {
+            return;
+        }
+        std::string pointer;
+        IWindowManager& windowManager = CurrentWindowManager();
+        do {
+            TagCode tag = reader.Tag();
+            if (tag == TagCode::kName) {
+                person.ReadName(reader.Value(), windowManager);
+                // GIVN, SURN and the other parts under NAME are not read.
+                do {
+                    reader.Advance();
+                } while (!reader.AtEnd() && reader.Level() > 1);
+            } else if (tag == TagCode::kFamc) {
+                ReadParentFamily(tree, person, reader, pointer);
+            } else if (tag == TagCode::kNote) {
+                person.note().ParseNote(tree.noteIds(), reader);
+            } else if (auto event = MakeIndividualEvent(tag, reader.Value())) {
+                event->Parse(tree.noteIds(), reader);
+                person.events().Insert(std::move(event));
+            } else {
+                // SEX, FAMS (spouse links come from the family records), SOUR and the rest.
+                reader.SkipDeeperThan(1);
+            }
+        } while (!reader.AtEnd() && reader.Level() != 0);
+    }
+
+    // Now that the birth year can be estimated, place the person among the children of each
+    // parent family; this also moves a child that a CHIL line appended without a year.
+    if (person.parentFamilies().empty()) {
+        return;
+    }
+    EstimatedYear birth = person.EstimateBirthYear();
+    for (const ParentFamilyLink& link : person.parentFamilies()) {
+        if (Family* family = tree.GetFamily(link.family)) {
+            family->AddChild(record, birth.year, birth.known, link.pedigree, true);
+        }
+    }
+}
+
+}  // namespace tavorin
