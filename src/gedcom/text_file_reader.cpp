@@ -203,6 +203,8 @@ struct TextFileReader::State {
 
     void ReadNarrowLine(std::string& line);
     void ReadWideLine(std::string& line);
+    template <std::size_t kUnitSize, bool kBigEndian>
+    void ReadWideUnits(std::string& line);
     void AppendWideUnit(std::uint32_t unit, std::uint32_t& highest);
     void DeliverWideLine(std::string& line, std::uint32_t highest);
 };
@@ -283,13 +285,25 @@ void TextFileReader::State::AppendWideUnit(std::uint32_t unit, std::uint32_t& hi
     wideLine.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
 }
 
-void TextFileReader::State::ReadWideLine(std::string& line) {
+template <std::size_t kUnitSize, bool kBigEndian>
+std::uint32_t LoadUnit(const unsigned char* b) {
+    if constexpr (kUnitSize == 2) {
+        return kBigEndian ? (std::uint32_t{b[0]} << 8 | b[1]) : (std::uint32_t{b[1]} << 8 | b[0]);
+    } else {
+        return kBigEndian ? (std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
+                             std::uint32_t{b[2]} << 8 | b[3])
+                          : (std::uint32_t{b[3]} << 24 | std::uint32_t{b[2]} << 16 |
+                             std::uint32_t{b[1]} << 8 | b[0]);
+    }
+}
+
+template <std::size_t kUnitSize, bool kBigEndian>
+void TextFileReader::State::ReadWideUnits(std::string& line) {
     wideLine.clear();
     std::uint32_t highest = 0;
     bool crPending = false;
-    const std::size_t unitSize = UnitSize();
     for (;;) {
-        if (static_cast<std::size_t>(end - pos) < unitSize) {
+        if (static_cast<std::size_t>(end - pos) < kUnitSize) {
             if (sourceDone) {
                 // A last, incomplete unit is ignored.
                 pos = end;
@@ -299,38 +313,63 @@ void TextFileReader::State::ReadWideLine(std::string& line) {
             Fill();
             continue;
         }
-        const std::uint32_t unit = UnitAt(pos);
-        pos += unitSize;
-        if (lineEnds == LineEnds::kUndecided) {
-            if (unit == kLf || unit == kCr) {
-                DecideLineEnds(unit);
-                break;
-            }
-        } else if (lineEnds == LineEnds::kCr) {
-            if (unit == kCr) {
-                skipNext = static_cast<int>(kLf);
-                break;
-            }
-        } else {
-            if (unit == kLf) {
-                if (lineEnds == LineEnds::kLfCr) {
-                    skipNext = static_cast<int>(kCr);
+        // Walk the complete units at hand; stop at the unit that ends the line.
+        const auto* p = reinterpret_cast<const unsigned char*>(pos);
+        const auto* limit = p + static_cast<std::size_t>(end - pos) / kUnitSize * kUnitSize;
+        std::uint32_t lineEnd = 0;
+        for (; p != limit; p += kUnitSize) {
+            const std::uint32_t unit = LoadUnit<kUnitSize, kBigEndian>(p);
+            if (unit != kLf && unit != kCr) {
+                if (crPending) {
+                    AppendWideUnit(kCr, highest);
+                    crPending = false;
                 }
-                break;
-            }
-            if (crPending) {
-                AppendWideUnit(kCr, highest);
-                crPending = false;
-            }
-            if (unit == kCr) {
-                crPending = true;
+                AppendWideUnit(unit, highest);
                 continue;
             }
+            if (lineEnds == LineEnds::kUndecided || (unit == kCr) == (lineEnds == LineEnds::kCr)) {
+                lineEnd = unit;
+                p += kUnitSize;
+                break;
+            }
+            if (lineEnds == LineEnds::kCr) {
+                AppendWideUnit(unit, highest);  // an LF inside a line of a CR file
+            } else {
+                if (crPending) {
+                    AppendWideUnit(kCr, highest);
+                }
+                crPending = true;  // a CR of an LF file, dropped when the line ends next
+            }
         }
-        AppendWideUnit(unit, highest);
+        pos = reinterpret_cast<const char*>(p);
+        if (lineEnd == 0) {
+            continue;
+        }
+        switch (lineEnds) {
+            case LineEnds::kUndecided:
+                DecideLineEnds(lineEnd);
+                break;
+            case LineEnds::kLfCr:
+                skipNext = static_cast<int>(kCr);
+                break;
+            case LineEnds::kCr:
+                skipNext = static_cast<int>(kLf);
+                break;
+            case LineEnds::kLf:
+                break;
+        }
+        break;
     }
     // A CR still pending at the end of the line is dropped.
     DeliverWideLine(line, highest);
+}
+
+void TextFileReader::State::ReadWideLine(std::string& line) {
+    if (wide32) {
+        bigEndian ? ReadWideUnits<4, true>(line) : ReadWideUnits<4, false>(line);
+    } else {
+        bigEndian ? ReadWideUnits<2, true>(line) : ReadWideUnits<2, false>(line);
+    }
 }
 
 void TextFileReader::State::DeliverWideLine(std::string& line, std::uint32_t highest) {

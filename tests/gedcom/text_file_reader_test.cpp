@@ -234,20 +234,29 @@ TEST_F(TextFileReaderTest, IncompleteLastUnitIsIgnored) {
 }
 
 TEST_F(TextFileReaderTest, LinesCrossingReadBlocksComeOutWhole) {
-    // Longer than one read block, with line ends that fall on block boundaries.
-    std::string bytes = "0 HEAD\r";
+    // Several read blocks long, so that lines, line ends and units straddle block boundaries.
+    std::u32string text = U"0 HEAD\r";
     std::vector<std::string> expected = {"0 HEAD"};
-    for (int i = 0; static_cast<std::size_t>(bytes.size()) < (std::size_t{3} << 20); ++i) {
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) {
         std::string line = "1 NOTE " + std::string(static_cast<std::size_t>(i % 5000), 'x');
-        bytes += line + "\r\n";
+        text.append(line.begin(), line.end());
+        text += U"\r\n";
         expected.push_back(line);
     }
     expected.push_back("");
     const std::string path = ::testing::TempDir() + "/tavorin_long_lines.ged";
-    std::ofstream(path, std::ios::binary) << bytes;
-    TextFileReader reader(path, windowManager_);
-    reader.DetectSignature();
-    EXPECT_EQ(ReadAll(reader), expected);
+    for (int unitSize : {1, 2, 4}) {
+        std::string bytes;
+        if (unitSize == 1) {
+            bytes.assign(text.begin(), text.end());
+        } else {
+            bytes = Encode(text, unitSize, unitSize == 4);
+        }
+        std::ofstream(path, std::ios::binary) << bytes;
+        TextFileReader reader(path, windowManager_);
+        reader.DetectSignature();
+        EXPECT_EQ(ReadAll(reader), expected) << "unit size " << unitSize;
+    }
     std::filesystem::remove(path);
 }
 
