@@ -28,7 +28,12 @@ static_assert(std::size(kUpperHalf) == 70);
 constexpr unsigned char kDelete = 0x7F;
 
 bool IsPlainAscii(std::string_view input) {
-    return IsAscii(input) && input.find(static_cast<char>(kDelete)) == std::string_view::npos;
+    for (char c : input) {
+        if (static_cast<unsigned char>(c) >= kDelete) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 namespace tavorin {
 
 void InitialLetterGroups::Add(std::string_view initial, std::string_view indexLetter) {
+    // Sorted surnames repeat their initial in long runs, and adding the initial that was just
+    // added changes nothing.
+    if (lastAdded_ < seen_.size() && seen_[lastAdded_].initial == initial) {
+        return;
+    }
     for (std::size_t k = 0; k < seen_.size(); ++k) {
         if (seen_[k].initial == initial) {
+            lastAdded_ = k;
             for (std::size_t later = k + 1; later < seen_.size(); ++later) {
                 seen_[later].indexLetter = seen_[k].indexLetter;
             }
             return;
         }
     }
+    lastAdded_ = seen_.size();
     seen_.push_back(Seen{std::string(initial), std::string(indexLetter)});
 }
 
@@ -41,6 +48,7 @@ void InitialLetterGroups::Finish() {
         }
     }
     std::vector<Seen>().swap(seen_);
+    lastAdded_ = 0;
 }
 
 std::string_view InitialLetterGroups::GroupLetterOf(std::string_view initial) const {

@@ -33,6 +33,8 @@ class InitialLetterGroups {
     bool NeighbourHasInitial(std::size_t i, const std::string& letter) const;
 
     std::vector<Seen> seen_;
+    // The pair found or appended by the latest Add.
+    std::size_t lastAdded_ = 0;
     std::map<std::string, std::string, std::less<>> folded_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,15 +11,18 @@
 
 namespace tavorin::testing {
 
-// A window manager with predictable text services for page tests: bytewise comparison, a
-// fixed banner, and initial letters taken from the first UTF-8 character (with the
-// combining marks U+0300..U+036F that follow it); the index letter of a few accented capitals
-// is their plain letter. Status texts and progress values are recorded.
+// A window manager with predictable text services for page tests: comparison by bytes after
+// folding a few accented capitals to their plain letter (so "ÁLVAREZ" sorts between "ADAMS"
+// and "BAKER"), with the bytes deciding ties; a fixed banner; and initial letters taken from the
+// first UTF-8 character (with the combining marks U+0300..U+036F that follow it); the index letter
+// of a few accented capitals is their plain letter. Status texts and progress values are recorded.
 class FakeWindowManager : public IWindowManager {
   public:
     int CompareStrings(std::string_view a, std::string_view b) override {
         ++compareCalls;
-        return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+        const int folded = Fold(a).compare(Fold(b));
+        const int order = folded != 0 ? folded : a.compare(b);
+        return order < 0 ? -1 : (order == 0 ? 0 : 1);
     }
     void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
     bool SetProgress(int position) override {
@@ -87,6 +91,17 @@ class FakeWindowManager : public IWindowManager {
     int compareCalls = 0;
 
   private:
+    std::string Fold(std::string_view text) const {
+        std::string folded;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const std::string initial = InitialOf(text.substr(i));
+            folded += IndexLetterOf(initial);
+            i += std::max<std::size_t>(initial.size(), 1);
+        }
+        return folded;
+    }
+
     static std::size_t CharacterEnd(std::string_view text, std::size_t start) {
         if (start >= text.size()) {
             return start;

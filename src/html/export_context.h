@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "html/export_options.h"
+#include "html/html_stream.h"
+#include "html/initial_letter_groups.h"
+
+namespace tavorin {
+
+class FamilyTree;
+class IWindowManager;
+
+// Consecutive individuals in sort order with a bytewise identical surname.
+struct SurnameGroup {
+    std::int64_t firstRecord = -1;
+    std::uint64_t count = 0;
+};
+
+// The working state of one export, shared by its phases. Built by FamilyTree::Export before
+// the first page and destroyed after the last; destroying it closes every page still open.
+// The individuals' sort positions are set before any page is written.
+struct ExportContext {
+    ExportContext(FamilyTree& tree, const ExportOptions& options, IWindowManager& windowManager);
+    ExportContext(const ExportContext&) = delete;
+    ExportContext& operator=(const ExportContext&) = delete;
+
+    FamilyTree& tree;
+    IWindowManager& windowManager;
+    // The export's own copy of the options.
+    const ExportOptions options;
+
+    // `Folder` with "/" made the path separator and a separator at the end; empty stays empty.
+    // Page paths are this + the page's relative name.
+    const std::string outputFolder;
+    // EncodeAsCharRefs of "mailto:" and of the e-mail address.
+    const std::string encodedMailto;
+    const std::string encodedEMail;
+    // "<PRE>", 43 line feeds, "</PRE>": between index blocks and between people of a page.
+    const std::string separatorBlock;
+    // `AncestorIndent` and `DescendentIndent` blanks.
+    const std::string ancestorIndent;
+    const std::string descendentIndent;
+
+    // Surname list, index pages and people pages.
+    oHtmlStrm mainStream;
+    oHtmlStrm ancestorChartPageStream;
+    oHtmlStrm descendantChartPageStream;
+    oHtmlStrm notesStream;
+    // The text index file ("index.txt"), opened by the text-index phase when it is required.
+    std::ofstream textIndexStream;
+
+    // Where the charts go: their own page streams when they are separate, else the people page.
+    oHtmlStrm& AncestorChartStream() {
+        return options.SeparateAncestorChart ? ancestorChartPageStream : mainStream;
+    }
+    oHtmlStrm& DescendantChartStream() {
+        return options.SeparateDescendentChart ? descendantChartPageStream : mainStream;
+    }
+
+    InitialLetterGroups letterGroups;
+    // In sort order.
+    std::vector<SurnameGroup> surnameGroups;
+    // Links from the index pages to each letter heading, built while numbering.
+    std::string indexLettersLine;
+};
+
+// Reports the progress of one phase: before entry `counter` of `total`, the percentage
+// counter × 100 ÷ total, only when it differs from the last one reported (so at most 101
+// reports, starting with 0).
+class PhaseProgress {
+  public:
+    PhaseProgress(IWindowManager& windowManager, std::uint64_t total)
+        : windowManager_(windowManager), total_(total) {}
+
+    void Report(std::uint64_t counter);
+
+  private:
+    IWindowManager& windowManager_;
+    std::uint64_t total_;
+    int last_ = -1;
+};
+
+}  // namespace tavorin

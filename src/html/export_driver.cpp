@@ -1,0 +1,113 @@
+#include <string>
+
+#include "gedcom/family_tree.h"
+#include "html/export_context.h"
+#include "html/index_pages.h"
+#include "html/individual_pages.h"
+#include "html/partition_options.h"
+#include "html/relationship_notes.h"
+#include "html/surname_list.h"
+#include "html/text_index.h"
+#include "pages/page_file_names.h"
+#include "services/window_manager_interface.h"
+
+// The site export: the driver of FamilyTree that runs the page phases in their fixed order.
+
+namespace tavorin {
+
+namespace {
+
+// Feeds every surname's initial to the letter groups, in sort order.
+void LearnInitialLetters(ExportContext& context) {
+    std::string letter;
+    std::string indexLetter;
+    TemplateStringSetter letterSink(letter);
+    TemplateStringSetter indexLetterSink(indexLetter);
+    const std::string* previousSurname = nullptr;
+    for (const std::int64_t record : context.tree.sortedIndividuals()) {
+        const Individual& individual = *context.tree.GetIndividual(record);
+        // Neighbours share surnames; the letters of a repeated surname are the same.
+        if (previousSurname == nullptr || *previousSurname != individual.surname()) {
+            context.windowManager.GetInitialLetters(individual.surname(), letterSink,
+                                                    indexLetterSink);
+            previousSurname = &individual.surname();
+        }
+        context.letterGroups.Add(letter, indexLetter);
+    }
+    context.letterGroups.Finish();
+}
+
+// Gives every individual its sort position, groups equal surnames and builds the index
+// pages' letters line.
+void NumberAndGroup(ExportContext& context) {
+    const std::uint64_t blockSize = static_cast<std::uint64_t>(GetIndexBlockSize());
+    std::string letter;
+    TemplateStringSetter letterSink(letter);
+    std::string previousGroupLetter;
+    bool anyLetter = false;
+    std::uint64_t counter = 0;
+    const Individual* groupFirst = nullptr;
+    for (const std::int64_t record : context.tree.sortedIndividuals()) {
+        Individual& individual = *context.tree.GetIndividual(record);
+        const bool newSurname =
+            groupFirst == nullptr || groupFirst->surname() != individual.surname();
+        if (newSurname) {
+            context.surnameGroups.push_back(SurnameGroup{record, 0});
+            groupFirst = &individual;
+        }
+        ++context.surnameGroups.back().count;
+        const std::uint64_t position = counter++;
+        individual.SetSortPosition(position);
+        if (individual.surname().empty()) {
+            continue;
+        }
+        if (newSurname) {
+            context.windowManager.GetInitialLetter(individual.surname(), letterSink);
+        }
+        const std::string_view groupLetter = context.letterGroups.GroupLetterOf(letter);
+        if (anyLetter && groupLetter == previousGroupLetter) {
+            continue;
+        }
+        std::string& line = context.indexLettersLine;
+        if (!line.empty()) {
+            line += ", ";
+        }
+        line += "<A HREF=\"";
+        AppendIndexFileName(position - position % blockSize, true, line);
+        line += "#xInd";
+        line += groupLetter;
+        line += "\">";
+        line += groupLetter;
+        line += "</A>";
+        previousGroupLetter.assign(groupLetter);
+        anyLetter = true;
+    }
+}
+
+}  // namespace
+
+void FamilyTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
+    ExportContext context(*this, options, windowManager);
+
+    LearnInitialLetters(context);
+    windowManager.SetStatusText("Exporting Surnames");
+    NumberAndGroup(context);
+    WriteSurnameList(context);
+
+    windowManager.SetStatusText("Exporting Index Files");
+    WriteIndexPages(context);
+
+    OpenTextIndex(context);
+    windowManager.SetStatusText("Exporting Individuals");
+    windowManager.SetProgress(0);
+    WriteIndividualPages(context);
+    CloseTextIndex(context);
+
+    windowManager.SetStatusText("Exporting Notes");
+    windowManager.SetProgress(0);
+    if (options.IncludeNotes) {
+        WriteRelationshipNotes(context);
+    }
+}
+
+}  // namespace tavorin

@@ -1,0 +1,311 @@
+#include "html/index_pages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "gedcom/family_tree.h"
+#include "html/export_context.h"
+#include "html/page_frame.h"
+#include "html/partition_options.h"
+#include "pages/links.h"
+#include "pages/page_file_names.h"
+#include "services/text_helpers.h"
+#include "services/window_manager_interface.h"
+
+namespace tavorin {
+
+namespace {
+
+bool indexBoldToggle = false;
+
+void AppendDecimal(std::uint64_t value, std::string& text) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+// Appends a birth or death cell: the event's abbreviation and date, and its place when asked
+// for. Empty unless the event is included and has a date.
+void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::string& row) {
+    if (event == nullptr || !event->IsIncluded() || event->GetDate().empty()) {
+        return;
+    }
+    if (bold) {
+        row += "<B>";
+    }
+    row += "<I>";
+    row += event->GetAbbreviation();
+    row += " </I>";
+    row += event->GetDate();
+    if (withPlace && !event->GetPlace().empty()) {
+        row += " (";
+        row += event->GetPlace();
+        row += ')';
+    }
+    if (bold) {
+        row += "</B>";
+    }
+}
+
+// Writes the index pages; one object per export keeps the running state of the walk.
+class IndexWriter {
+  public:
+    explicit IndexWriter(ExportContext& context)
+        : context_(context),
+          page_(context.mainStream),
+          sorted_(context.tree.sortedIndividuals()),
+          blockSize_(static_cast<std::uint64_t>(GetIndexBlockSize())),
+          perPage_(blockSize_ * static_cast<std::uint64_t>(GetIndexBlocksPerFile())),
+          flat_(GetUseFlatDirectoryStructure()),
+          initialSink_(initial_) {}
+
+    void Write() {
+        PhaseProgress progress(context_.windowManager, sorted_.size());
+        for (std::size_t counter = 0; counter < sorted_.size(); ++counter) {
+            progress.Report(counter);
+            WriteIndividual(counter);
+        }
+        if (pageOpen_) {
+            page_.Close();
+        }
+    }
+
+  private:
+    void WriteIndividual(std::size_t counter) {
+        const Individual& individual = *context_.tree.GetIndividual(sorted_[counter]);
+        const std::uint64_t p = individual.sortPosition();
+        const std::uint64_t j = p + 1;
+        const bool last = counter + 1 == sorted_.size();
+        const std::string& surname = individual.surname();
+
+        StartPageIfNeeded(counter, p);
+
+        // Letter heading and surname anchor.
+        if (surnameKnown_ && surname == previousSurname_) {
+            // Same surname, same letter: nothing is due.
+            letterDue_ = false;
+            surnameAnchorDue_ = false;
+        } else {
+            context_.windowManager.GetInitialLetter(surname, initialSink_);
+            const std::string_view letter = context_.letterGroups.GroupLetterOf(initial_);
+            letterDue_ = false;
+            anchorOnlyLetter_ = false;
+            if (!surname.empty() && letter != previousGroupLetter_) {
+                if (context_.windowManager.CompareStrings(letter, previousGroupLetter_) != 0) {
+                    letterDue_ = true;
+                } else {
+                    // The letters line links to every bytewise new letter; give this one a
+                    // target although the collation lists it under the previous heading.
+                    anchorOnlyLetter_ = true;
+                }
+            }
+            previousGroupLetter_.assign(letter);
+            surnameAnchorDue_ = true;
+            previousSurname_ = surname;
+            surnameKnown_ = true;
+        }
+
+        row_.clear();
+        if (blockStartDue_) {
+            if (tableOpen_) {
+                row_ += "</TABLE>\n";
+                tableOpen_ = false;
+            }
+            row_ += "<A NAME=\"x";
+            AppendDecimal(p, row_);
+            row_ += "\"></A>\n<H1>Index Of People</H1>\n";
+            blockStartDue_ = false;
+        }
+        if (!tableOpen_) {
+            row_ += "<TABLE>\n";
+            tableOpen_ = true;
+        }
+        if (letterDue_) {
+            row_ += "<TR><TD><BR><H2><A NAME=\"xInd";
+            row_ += previousGroupLetter_;
+            row_ += "\">";
+            row_ += previousGroupLetter_;
+            row_ += "</A></H2></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>\n";
+        }
+        AppendRow(individual, sorted_[counter], p);
+        if (j % blockSize_ == 0 || last) {
+            AppendBlockEnd(p, j, last);
+            if (j % perPage_ != 0 && !last) {
+                row_ += context_.separatorBlock;
+                blockStartDue_ = true;
+            }
+        }
+        page_ << row_;
+        letterDue_ = false;
+        anchorOnlyLetter_ = false;
+        surnameAnchorDue_ = false;
+    }
+
+    void StartPageIfNeeded(std::size_t counter, std::uint64_t p) {
+        const std::uint32_t number = IndexPageNumber(p);
+        if (pageOpen_ && number == pageNumber_) {
+            return;
+        }
+        if (pageOpen_) {
+            page_.Close();
+        }
+        std::string path = context_.outputFolder;
+        AppendIndexFileName(p, false, path);
+        page_.SetFileName(path);
+        pageOpen_ = true;
+        pageNumber_ = number;
+
+        const Individual& first = *context_.tree.GetIndividual(sorted_[counter]);
+        const std::size_t lastOnPage =
+            std::min<std::uint64_t>(counter + perPage_ - 1, sorted_.size() - 1);
+        const Individual& end = *context_.tree.GetIndividual(sorted_[lastOnPage]);
+        std::string title = "Index: ";
+        title += first.surname();
+        title += ", ";
+        title += first.givenNames();
+        title += " - ";
+        title += end.surname();
+        title += ", ";
+        title += end.givenNames();
+        const ExportOptions& options = context_.options;
+        WritePageHead(page_, title, options.IncludeStyleSheetRef, options.StyleSheetName, flat_);
+        blockStartDue_ = true;
+    }
+
+    void AppendRow(const Individual& individual, std::int64_t record, std::uint64_t p) {
+        const bool bold = indexBoldToggle;
+        row_ += "<TR><TD>";
+        if (anchorOnlyLetter_) {
+            row_ += "<A NAME=\"xInd";
+            row_ += previousGroupLetter_;
+            row_ += "\"></A>";
+        }
+        if (surnameAnchorDue_) {
+            row_ += "<A NAME=\"";
+            row_ += individual.surname().empty() ? std::string_view("(UNKNOWN_SURNAME)")
+                                                 : std::string_view(individual.surname());
+            row_ += "\"></A>";
+        }
+        if (bold) {
+            row_ += "<B>";
+        }
+        AppendPersonNameLink(p, record, individual.surname(), individual.givenNames(),
+                             individual.suffix(), row_);
+        if (bold) {
+            row_ += "</B>";
+        }
+        const bool withPlace = context_.options.IncludePlaceOfBirthInIndex;
+        row_ += "</TD><TD WIDTH=\"25\"></TD><TD>";
+        AppendEventCell(individual.events().FindBirth(), bold, withPlace, row_);
+        row_ += "</TD><TD WIDTH=\"25\"></TD><TD>";
+        AppendEventCell(individual.events().FindDeath(), bold, withPlace, row_);
+        row_ += "</TD></TR>\n";
+        indexBoldToggle = !indexBoldToggle;
+    }
+
+    void AppendIndexLink(std::uint64_t position, std::string_view text) {
+        row_ += "<A HREF=\"";
+        AppendIndexFileName(position, true, row_);
+        row_ += "#x";
+        AppendDecimal(position, row_);
+        row_ += "\">";
+        row_ += text;
+        row_ += "</A>";
+    }
+
+    void AppendBlockEnd(std::uint64_t p, std::uint64_t j, bool last) {
+        if (tableOpen_) {
+            row_ += "</TABLE>\n";
+            tableOpen_ = false;
+        }
+        row_ += "<DIV><HR>\n";
+
+        const std::string& letters = context_.indexLettersLine;
+        bool wroteNavigation = false;
+        if (j > blockSize_) {
+            AppendIndexLink((p / blockSize_ - 1) * blockSize_, "Prev");
+            row_ += ' ';
+            if (!letters.empty()) {
+                row_ += ", ";
+                row_ += letters;
+            }
+            wroteNavigation = true;
+        } else if (!letters.empty()) {
+            row_ += letters;
+            wroteNavigation = true;
+        }
+        if (!last) {
+            if (wroteNavigation) {
+                row_ += ", ";
+            }
+            AppendIndexLink(j, "Next");
+            wroteNavigation = true;
+        }
+        if (wroteNavigation) {
+            row_ += "<BR>\n";
+        }
+
+        row_ += flat_ ? "\nGo To <A HREF=\"surnames.htm\">List Of Surnames</A><BR>\n"
+                      : "\nGo To <A HREF=\"../surnames.htm\">List Of Surnames</A><BR>\n";
+        const ExportOptions& options = context_.options;
+        if (!options.HomePage.empty()) {
+            const bool relative = !StartsWithIgnoreCase(options.HomePage, "http://") &&
+                                  !StartsWithIgnoreCase(options.HomePage, "https://");
+            row_ += (!flat_ && relative) ? "Go To <A HREF=\"../" : "Go To <A HREF=\"";
+            row_ += options.HomePage;
+            row_ += "\">Home Page</A><BR>\n";
+        }
+        if (!options.EMailAddress.empty()) {
+            row_ += "For further information email: <A HREF=\"";
+            row_ += context_.encodedMailto;
+            row_ += context_.encodedEMail;
+            row_ += "\">";
+            row_ += context_.encodedEMail;
+            row_ += "</A><BR>\n";
+        }
+        row_ += "<HR>\n</DIV>";
+    }
+
+    ExportContext& context_;
+    oHtmlStrm& page_;
+    const std::vector<std::int64_t>& sorted_;
+    const std::uint64_t blockSize_;
+    const std::uint64_t perPage_;
+    const bool flat_;
+
+    bool pageOpen_ = false;
+    std::uint32_t pageNumber_ = 0;
+    bool tableOpen_ = false;
+    bool blockStartDue_ = false;
+    bool letterDue_ = false;
+    bool anchorOnlyLetter_ = false;
+    bool surnameAnchorDue_ = false;
+    bool surnameKnown_ = false;
+    std::string previousSurname_;
+    std::string previousGroupLetter_;
+    std::string initial_;
+    TemplateStringSetter<> initialSink_;
+    // The text of one row and whatever precedes or follows it, written in one piece.
+    std::string row_;
+};
+
+}  // namespace
+
+void WriteIndexPages(ExportContext& context) {
+    IndexWriter(context).Write();
+}
+
+bool GetIndexBoldToggle() {
+    return indexBoldToggle;
+}
+
+void SetIndexBoldToggle(bool bold) {
+    indexBoldToggle = bold;
+}
+
+}  // namespace tavorin

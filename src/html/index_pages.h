@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tavorin {
+
+struct ExportContext;
+
+// Writes the index of people on the main stream: one row per individual in sort order, in
+// blocks of GetIndexBlockSize() with GetIndexBlocksPerFile() blocks per page, each block
+// ending with its navigation. Reports progress per individual.
+void WriteIndexPages(ExportContext& context);
+
+// Whether the next index row is written in bold. Alternates with every row written, and
+// carries over from one export to the next while the program runs; false at start-up.
+bool GetIndexBoldToggle();
+void SetIndexBoldToggle(bool bold);
+
+}  // namespace tavorin

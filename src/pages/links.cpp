@@ -1,0 +1,137 @@
+#include "pages/links.h"
+
+#include <charconv>
+
+#include "html/partition_options.h"
+#include "pages/page_file_names.h"
+#include "pages/path_separator.h"
+
+namespace tavorin {
+
+namespace {
+
+using AppendName = void (*)(std::uint64_t, std::string&);
+
+void AppendDecimal(std::int64_t value, std::string& text) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+// Appends "../" when needed, then `appendName`'s file name as a link address.
+void AppendAddress(AppendName appendName, std::uint64_t position, std::string& text) {
+    if (!GetUseFlatDirectoryStructure()) {
+        text += "../";
+    }
+    const std::size_t start = text.size();
+    appendName(position, text);
+    SeparatorsToSlashes(text, start);
+}
+
+void AppendPersonTarget(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
+                        std::string& text) {
+    text += "<A HREF=\"";
+    AppendAddress(appendName, sortPosition, text);
+    text += "#I";
+    AppendDecimal(recordIndex, text);
+    text += "\">";
+}
+
+std::string LinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
+                   std::string_view linkText) {
+    std::string text;
+    AppendPersonTarget(appendName, sortPosition, recordIndex, text);
+    text += linkText;
+    text += "</A>";
+    return text;
+}
+
+std::string Heading(char anchorLetter, std::int64_t index, std::string_view headingText) {
+    std::string text = "<H1 ALIGN=CENTER><A NAME=\"";
+    text += anchorLetter;
+    AppendDecimal(index, text);
+    text += "\">";
+    text += headingText;
+    text += "</A></H1><BR>\n";
+    return text;
+}
+
+}  // namespace
+
+std::string PersonAnchor(std::int64_t recordIndex) {
+    std::string anchor = "I";
+    AppendDecimal(recordIndex, anchor);
+    return anchor;
+}
+
+std::string FamilyAnchor(std::int64_t familyIndex) {
+    std::string anchor = "F";
+    AppendDecimal(familyIndex, anchor);
+    return anchor;
+}
+
+std::string PersonLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                       std::string_view text) {
+    return LinkTo(AppendPeopleFileName, sortPosition, recordIndex, text);
+}
+
+std::string AncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                              std::string_view text) {
+    return LinkTo(AppendAncestorChartFileName, sortPosition, recordIndex, text);
+}
+
+std::string DescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                                std::string_view text) {
+    return LinkTo(AppendDescendentChartFileName, sortPosition, recordIndex, text);
+}
+
+std::string NotesLink(std::uint64_t sortPosition, std::int64_t recordIndex, std::string_view text) {
+    return LinkTo(AppendNotesFileName, sortPosition, recordIndex, text);
+}
+
+std::string RelationshipNotesLink(std::int64_t familyIndex) {
+    std::string text = "<A HREF=\"";
+    AppendAddress(AppendRelationshipNotesFileName, static_cast<std::uint64_t>(familyIndex), text);
+    text += "#F";
+    AppendDecimal(familyIndex, text);
+    text += "\">Relationship Notes</A>";
+    return text;
+}
+
+void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                          std::string_view surname, std::string_view givenNames,
+                          std::string_view suffix, std::string& text) {
+    AppendPersonTarget(AppendPeopleFileName, sortPosition, recordIndex, text);
+    if (surname.empty() && givenNames.empty() && suffix.empty()) {
+        text += "(Unknown Name)";
+    } else {
+        text += surname;
+        if (!givenNames.empty()) {
+            text += ", ";
+            text += givenNames;
+        }
+        if (!suffix.empty()) {
+            text += ' ';
+            text += suffix;
+        }
+    }
+    text += "</A>";
+}
+
+std::string PersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                           std::string_view surname, std::string_view givenNames,
+                           std::string_view suffix) {
+    std::string text;
+    AppendPersonNameLink(sortPosition, recordIndex, surname, givenNames, suffix, text);
+    return text;
+}
+
+std::string PersonHeading(std::int64_t recordIndex, std::string_view text) {
+    return Heading('I', recordIndex, text);
+}
+
+std::string FamilyHeading(std::int64_t familyIndex, std::string_view text) {
+    return Heading('F', familyIndex, text);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavorin {
+
+// The HTML pieces that tie pages together: links to a person's entry, charts and notes, to a
+// family's relationship notes, and the headings whose anchors those links point to. A person
+// link's page comes from the sort position (page_file_names.h) and its anchor from the record
+// index. Addresses start with "../" unless the layout is flat, so they hold from any page
+// inside a kind's sub-folder. Texts are inserted byte for byte, without escaping.
+
+// "I" + record index, "F" + family index, in decimal.
+std::string PersonAnchor(std::int64_t recordIndex);
+std::string FamilyAnchor(std::int64_t familyIndex);
+
+// <A HREF="[../]people/p<code>.htm#I<record>">text</A>, and the same into the ancestor-chart,
+// descendant-chart and notes pages.
+std::string PersonLink(std::uint64_t sortPosition, std::int64_t recordIndex, std::string_view text);
+std::string AncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                              std::string_view text);
+std::string DescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                                std::string_view text);
+std::string NotesLink(std::uint64_t sortPosition, std::int64_t recordIndex, std::string_view text);
+// <A HREF="[../]mnotes/m<code>.htm#F<family>">Relationship Notes</A>
+std::string RelationshipNotesLink(std::int64_t familyIndex);
+
+// A person link whose text is the name: "(Unknown Name)" when all three parts are empty,
+// else the surname, then ", " + given names when there are any, then " " + suffix when there
+// is one.
+std::string PersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                           std::string_view surname, std::string_view givenNames,
+                           std::string_view suffix);
+void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                          std::string_view surname, std::string_view givenNames,
+                          std::string_view suffix, std::string& text);
+
+// <H1 ALIGN=CENTER><A NAME="I<record>">text</A></H1><BR>\n, and the same with F<family>.
+std::string PersonHeading(std::int64_t recordIndex, std::string_view text);
+std::string FamilyHeading(std::int64_t familyIndex, std::string_view text);
+
+}  // namespace tavorin

@@ -1,0 +1,64 @@
+#include "pages/links.h"
+
+#include <gtest/gtest.h>
+
+#include "partition_guard.h"
+
+namespace tavorin {
+namespace {
+
+TEST(Links, PersonLinksPointIntoTheKindsFolders) {
+    testing::PartitionGuard partition(20, 20, 5, false);
+    EXPECT_EQ(PersonLink(45, 7, "Smith, John"),
+              "<A HREF=\"../people/p0000002.htm#I7\">Smith, John</A>");
+    EXPECT_EQ(AncestorChartLink(20, 3, "Ancestors of John"),
+              "<A HREF=\"../acharts/a0000001.htm#I3\">Ancestors of John</A>");
+    EXPECT_EQ(DescendentChartLink(19, 3, "x"), "<A HREF=\"../dcharts/d0000000.htm#I3\">x</A>");
+    EXPECT_EQ(NotesLink(40, 12345678901, "Notes for <John> & co"),
+              "<A HREF=\"../notes/n0000002.htm#I12345678901\">Notes for <John> & co</A>");
+    EXPECT_EQ(RelationshipNotesLink(25),
+              "<A HREF=\"../mnotes/m0000001.htm#F25\">Relationship Notes</A>");
+}
+
+TEST(Links, FlatLayoutLinksHaveNoPrefixOrFolder) {
+    testing::PartitionGuard partition(20, 20, 5, true);
+    EXPECT_EQ(PersonLink(0, 0, "A"), "<A HREF=\"p0000000.htm#I0\">A</A>");
+    EXPECT_EQ(AncestorChartLink(0, 0, "A"), "<A HREF=\"a0000000.htm#I0\">A</A>");
+    EXPECT_EQ(DescendentChartLink(0, 0, "A"), "<A HREF=\"d0000000.htm#I0\">A</A>");
+    EXPECT_EQ(NotesLink(0, 0, "A"), "<A HREF=\"n0000000.htm#I0\">A</A>");
+    EXPECT_EQ(RelationshipNotesLink(3), "<A HREF=\"m0000000.htm#F3\">Relationship Notes</A>");
+}
+
+TEST(Links, PersonNameLinkShowsTheNameParts) {
+    testing::PartitionGuard partition(20, 20, 5, true);
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* suffix;
+        const char* text;
+    } cases[] = {
+        {"SMITH", "John Henry", "III", "SMITH, John Henry III"},
+        {"SMITH", "John", "", "SMITH, John"},
+        {"SMITH", "", "", "SMITH"},
+        {"", "John", "", ", John"},
+        {"", "", "Jr.", " Jr."},
+        {"SMITH", "", "Jr.", "SMITH Jr."},
+        {"", "", "", "(Unknown Name)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PersonNameLink(21, 4, c.surname, c.given, c.suffix),
+                  std::string("<A HREF=\"p0000001.htm#I4\">") + c.text + "</A>");
+    }
+}
+
+TEST(Links, HeadingsCarryTheAnchors) {
+    EXPECT_EQ(PersonAnchor(42), "I42");
+    EXPECT_EQ(FamilyAnchor(0), "F0");
+    EXPECT_EQ(PersonHeading(42, "John SMITH"),
+              "<H1 ALIGN=CENTER><A NAME=\"I42\">John SMITH</A></H1><BR>\n");
+    EXPECT_EQ(FamilyHeading(7, "Relationship Notes For A and B"),
+              "<H1 ALIGN=CENTER><A NAME=\"F7\">Relationship Notes For A and B</A></H1><BR>\n");
+}
+
+}  // namespace
+}  // namespace tavorin
