@@ -28,12 +28,7 @@ static_assert(std::size(kUpperHalf) == 70);
 constexpr unsigned char kDelete = 0x7F;
 
 bool IsPlainAscii(std::string_view input) {
-    for (char c : input) {
-        if (static_cast<unsigned char>(c) >= kDelete) {
-            return false;
-        }
-    }
-    return true;
+    return IsAscii(input) && input.find(static_cast<char>(kDelete)) == std::string_view::npos;
 }
 
 }  // namespace

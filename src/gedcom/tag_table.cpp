@@ -83,14 +83,14 @@ constexpr std::array<TagRow, 60> kRows{{
 // which gives the same result as trying the rows one after another.
 class TagIndex {
   public:
-    TagIndex() {
+    constexpr TagIndex() {
         for (const TagRow& row : kRows) {
             Insert(row.names.tag, row.code);
             Insert(row.names.longForm, row.code);
         }
     }
 
-    TagCode Find(std::string_view text) const {
+    constexpr TagCode Find(std::string_view text) const {
         if (text.empty() || text.size() > kLongestName) {
             return TagCode::kUnknown;
         }
@@ -115,15 +115,18 @@ class TagIndex {
         TagCode code = TagCode::kUnknown;
     };
 
-    static std::size_t Hash(std::string_view text) {
-        std::uint32_t hash = 2166136261u;
-        for (char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
-        return hash ^ (hash >> 16);
+    // Only the length and three bytes: cheap on every line, and few enough names collide.
+    static constexpr std::size_t Hash(std::string_view text) {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
+        };
+        const std::uint32_t key = byte(0) | byte(text.size() > 2 ? 2 : 0) << 8 |
+                                  byte(text.size() - 1) << 16 |
+                                  static_cast<std::uint32_t>(text.size()) << 24;
+        return (key * 0xC2B2AE35u) >> 24;  // at most 4 probes for the names of the table
     }
 
-    void Insert(std::string_view name, TagCode code) {
+    constexpr void Insert(std::string_view name, TagCode code) {
         for (std::size_t slot = Hash(name) & kMask;; slot = (slot + 1) & kMask) {
             Entry& entry = slots_[slot];
             if (entry.name == name) {
@@ -139,11 +142,13 @@ class TagIndex {
     std::array<Entry, kSlotCount> slots_{};
 };
 
+// Built by the compiler, so a look-up never waits on a first-use check.
+constexpr TagIndex kTagIndex;
+
 }  // namespace
 
 TagCode LookUpTag(std::string_view text) {
-    static const TagIndex index;
-    return index.Find(text);
+    return kTagIndex.Find(text);
 }
 
 TagNames NamesOfTag(TagCode code) {
