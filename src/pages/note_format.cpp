@@ -1,0 +1,114 @@
+#include "pages/note_format.h"
+
+#include <cstddef>
+#include <ostream>
+
+#include "gedcom/note.h"
+#include "pages/note_options.h"
+
+namespace tavorin {
+
+namespace {
+
+// Space, tab, line feed, vertical tab, form feed, carriage return. UTF-8 bytes are never
+// white space, whatever a locale would say.
+bool IsBreakSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Wraps the `length` bytes at `text` where they stand.
+void Wrap(char* text, std::size_t length) {
+    const std::size_t width = GetWrapNotesAt();
+    if (!GetWrapNotesEnabled() || length <= width) {
+        return;
+    }
+    std::size_t lineStart = 0;
+    while (lineStart + 1 < length) {
+        // Find the last white space that keeps the line within the width. A line feed starts
+        // a new line, measured from the line feed itself.
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::size_t breakAt = kNone;
+        std::size_t i = lineStart + 1;
+        for (; i < length; ++i) {
+            if (breakAt != kNone && i - lineStart >= width) {
+                break;
+            }
+            const char c = text[i];
+            if (c == '\n') {
+                lineStart = i;
+                breakAt = kNone;
+            } else if (IsBreakSpace(c)) {
+                breakAt = i;
+            }
+        }
+        if (i == length && breakAt == kNone) {
+            return;
+        }
+        if (length - lineStart <= width) {
+            return;
+        }
+        // The line feed goes in place of the last white space of the run after the break, so
+        // the rest of the run stays at the end of the upper line.
+        std::size_t j = breakAt + 1;
+        while (j < length && IsBreakSpace(text[j])) {
+            ++j;
+        }
+        text[j - 1] = '\n';
+        lineStart = j - 1;
+        if (length - lineStart <= width) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void WrapTextInPlace(std::string& text) {
+    Wrap(text.data(), text.size());
+}
+
+std::string WrapText(std::string_view text) {
+    std::string wrapped(text);
+    WrapTextInPlace(wrapped);
+    return wrapped;
+}
+
+void AppendParagraphText(std::string_view text, std::string& html) {
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', start)) {
+        html.append(text, start, end - start);
+        html += "</P><P>";
+        start = end + 1;
+    }
+    html.append(text, start);
+}
+
+std::string ParagraphText(std::string_view text) {
+    std::string html;
+    AppendParagraphText(text, html);
+    return html;
+}
+
+void AppendHtml(const Note& note, std::string& html) {
+    const std::string& text = note.Text();
+    if (!GetRetainNoteFormatting()) {
+        html += "<P>";
+        AppendParagraphText(text, html);
+        html += "</P>";
+        return;
+    }
+    html += "<PRE>";
+    const std::size_t start = html.size();
+    html += text;
+    Wrap(html.data() + start, text.size());
+    html += "</PRE>";
+}
+
+void WriteHtml(const Note& note, std::ostream& stream) {
+    std::string html;
+    AppendHtml(note, html);
+    stream.write(html.data(), static_cast<std::streamsize>(html.size()));
+}
+
+}  // namespace tavorin
