@@ -26,8 +26,11 @@ check-sanitize: deps
 	@cmake --build $(SAN_DIR) -j $(JOBS)
 	@cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
-	@echo "make demo: the command-line front end is not there yet."
+# The example tree as a web site in ./site, made by the command-line front end.
+demo: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tavorin-cli
+	@$(BUILD_DIR)/tavorin-cli -c examples/demo.ini -o site examples/havranek-utf8.ged
+	@echo "Open the Site path above (site/surnames.htm) in a browser to see the example."
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)

@@ -31,18 +31,18 @@ void ConsoleProgress::BeginImport(std::string_view path) {
     DrawImport();
 }
 
-void ConsoleProgress::SetIndividualCount(std::uint64_t count) {
-    individuals_ = count;
-    DrawImport();
-}
-
-void ConsoleProgress::SetFamilyCount(std::uint64_t count) {
-    families_ = count;
-    DrawImport();
-}
-
-void ConsoleProgress::SetSortedCount(std::uint64_t count) {
-    sorted_ = count;
+void ConsoleProgress::OnCount(HeadlessWindowManager::Counter counter, std::uint64_t count) {
+    switch (counter) {
+        case HeadlessWindowManager::Counter::kIndividuals:
+            individuals_ = count;
+            break;
+        case HeadlessWindowManager::Counter::kFamilies:
+            families_ = count;
+            break;
+        case HeadlessWindowManager::Counter::kSorted:
+            sorted_ = count;
+            break;
+    }
     DrawImport();
 }
 
@@ -55,7 +55,7 @@ void ConsoleProgress::EndImport(bool completed) {
     EndLine();
 }
 
-void ConsoleProgress::SetStatusText(std::string_view text) {
+void ConsoleProgress::OnStatusText(std::string_view text) {
     if (status_ == text) return;
     status_.assign(text);
     position_ = 0;
@@ -63,7 +63,7 @@ void ConsoleProgress::SetStatusText(std::string_view text) {
     DrawExport();
 }
 
-void ConsoleProgress::SetProgress(int position) {
+void ConsoleProgress::OnProgress(int position) {
     position_ = std::clamp(position, 0, 100);
     DrawExport();
 }

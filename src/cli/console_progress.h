@@ -15,9 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "services/headless_window_manager.h"
+
 namespace tavorin {
 
-class ConsoleProgress {
+// Observes the headless window manager that import and export report to.
+class ConsoleProgress final : public HeadlessWindowManager::Observer {
   public:
     enum class Mode { Terminal, Plain, Quiet };
 
@@ -30,19 +33,19 @@ class ConsoleProgress {
     static Mode ModeForStandardError(bool quiet);
 
     void BeginImport(std::string_view path);
-    void SetIndividualCount(std::uint64_t count);
-    void SetFamilyCount(std::uint64_t count);
-    void SetSortedCount(std::uint64_t count);
     // Ends the import line; `completed` is false after a failed import, whose error then
     // starts on a line of its own.
     void EndImport(bool completed);
 
-    void SetStatusText(std::string_view text);
-    void SetProgress(int position);
     // Ends the export: after a completed one the line (or, in plain mode, a line of its own)
     // reads "HTML generation complete"; after a failed one the line is just ended, so that the
     // error starts on a line of its own.
     void EndExport(bool completed);
+
+    // What the window manager reports.
+    void OnStatusText(std::string_view text) override;
+    void OnProgress(int position) override;
+    void OnCount(HeadlessWindowManager::Counter counter, std::uint64_t count) override;
 
   private:
     void DrawImport();

@@ -7,20 +7,22 @@
 namespace tavorin {
 namespace {
 
+using Counter = HeadlessWindowManager::Counter;
+
 void ImportAndExport(ConsoleProgress& progress) {
     progress.BeginImport("a.ged");
-    progress.SetIndividualCount(500);
-    progress.SetFamilyCount(200);
-    progress.SetIndividualCount(612);
-    progress.SetFamilyCount(230);
-    progress.SetSortedCount(612);
+    progress.OnCount(Counter::kIndividuals, 500);
+    progress.OnCount(Counter::kFamilies, 200);
+    progress.OnCount(Counter::kIndividuals, 612);
+    progress.OnCount(Counter::kFamilies, 230);
+    progress.OnCount(Counter::kSorted, 612);
     progress.EndImport(true);
-    progress.SetStatusText("Exporting Surnames");
-    progress.SetStatusText("Exporting Index Files");
-    progress.SetProgress(0);
-    progress.SetProgress(50);
-    progress.SetStatusText("Exporting Individuals");
-    progress.SetProgress(100);
+    progress.OnStatusText("Exporting Surnames");
+    progress.OnStatusText("Exporting Index Files");
+    progress.OnProgress(0);
+    progress.OnProgress(50);
+    progress.OnStatusText("Exporting Individuals");
+    progress.OnProgress(100);
     progress.EndExport(true);
 }
 
@@ -71,8 +73,8 @@ TEST(ConsoleProgress, FailedExportEndsTheLineWithoutCompletion) {
     ConsoleProgress onTerminal(terminal, ConsoleProgress::Mode::Terminal);
     ConsoleProgress onPlain(plain, ConsoleProgress::Mode::Plain);
     for (ConsoleProgress* progress : {&onTerminal, &onPlain}) {
-        progress->SetStatusText("Exporting Individuals");
-        progress->SetProgress(7);
+        progress->OnStatusText("Exporting Individuals");
+        progress->OnProgress(7);
         progress->EndExport(false);
     }
     EXPECT_EQ(terminal.str(),
