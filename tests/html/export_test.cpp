@@ -398,6 +398,22 @@ TEST_F(SiteExport, ReportsStatusAndProgressPerPhase) {
               (std::vector<int>{0, 33, 66}));
 }
 
+TEST_F(SiteExport, SurnamesEqualInCollationButNotInBytesFormSeparateGroups) {
+    testing::PartitionGuard partition(20, 20, 5, false);
+    windowManager.ignoreCase = true;
+    Import(Indi(1, "Al /SMITH/") + Indi(2, "Bo /Smith/") + Indi(3, "Cy /SMITH/"));
+    Export();
+    EXPECT_NE(Site("surnames.htm")
+                  .find("<H2><A NAME=\"S\">S</A></H2>\n"
+                        "<A HREF=\"index/x0000000.htm#SMITH\">SMITH</A>(1), "
+                        "<A HREF=\"index/x0000000.htm#Smith\">Smith</A>(1), "
+                        "<A HREF=\"index/x0000000.htm#SMITH\">SMITH</A>(1)<BR><BR>"),
+              std::string::npos)
+        << Site("surnames.htm");
+    EXPECT_EQ(tree.GetIndividual(1)->sortPosition(), 1u);
+    EXPECT_EQ(tree.GetIndividual(2)->sortPosition(), 2u);
+}
+
 TEST_F(SiteExport, FolderWithoutTrailingSeparatorAndSortPositions) {
     testing::PartitionGuard partition(20, 20, 5, false);
     options.Folder = PathOf("out/site");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ class FakeWindowManager : public IWindowManager {
     int CompareStrings(std::string_view a, std::string_view b) override {
         ++compareCalls;
         const int folded = Fold(a).compare(Fold(b));
-        const int order = folded != 0 ? folded : a.compare(b);
+        const int order = folded != 0 || ignoreCase ? folded : a.compare(b);
         return order < 0 ? -1 : (order == 0 ? 0 : 1);
     }
     void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
@@ -86,6 +87,8 @@ class FakeWindowManager : public IWindowManager {
         {"\xC3\x96", "O"},   // Ö
         {"E\xCC\x81", "E"},  // E + combining acute
     };
+    // Compare without regard to ASCII case (bytes no longer decide ties).
+    bool ignoreCase = false;
     std::vector<std::string> statusTexts;
     std::vector<int> progress;
     int compareCalls = 0;
@@ -96,7 +99,11 @@ class FakeWindowManager : public IWindowManager {
         std::size_t i = 0;
         while (i < text.size()) {
             const std::string initial = InitialOf(text.substr(i));
-            folded += IndexLetterOf(initial);
+            std::string letter = IndexLetterOf(initial);
+            if (ignoreCase && letter.size() == 1) {
+                letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+            }
+            folded += letter;
             i += std::max<std::size_t>(initial.size(), 1);
         }
         return folded;
