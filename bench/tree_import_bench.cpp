@@ -268,11 +268,13 @@ int main(int argc, char** argv) {
         double sort = std::chrono::duration<double>(timer.sortEnd - timer.readEnd).count();
         std::printf(
             "imported %llu individuals, %llu families in %.2f s (reading %.2f s, sorting %.2f s)"
-            ", processor time %.2f s\n%.0f individuals/s\nheld after import: %.1f MB, %.0f bytes per individual\n"
+            ", processor time %.2f s\n%.0f individuals/s (%.0f per processor second)\nheld after "
+            "import: %.1f MB, %.0f bytes per individual\n"
             "peak during import: %.1f MB, %.0f bytes per individual\n",
             static_cast<unsigned long long>(tree.GetIndividualCount()),
             static_cast<unsigned long long>(tree.GetFamilyCount()), seconds, read, sort, processor,
-            static_cast<double>(imported) / seconds, static_cast<double>(held) / 1e6,
+            static_cast<double>(imported) / seconds, static_cast<double>(imported) / processor,
+            static_cast<double>(held) / 1e6,
             static_cast<double>(held) / static_cast<double>(imported),
             static_cast<double>(peak) / 1e6,
             static_cast<double>(peak) / static_cast<double>(imported));

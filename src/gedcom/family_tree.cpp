@@ -87,12 +87,11 @@ bool FamilyTree::Import(std::string_view path, IWindowManager& windowManager,
     bool imported = false;
     try {
         SetCurrentWindowManager(windowManager);
-        std::string pathText(path);
-        GedcomReader reader(pathText);
+        const std::string& sourceFile = sourceFiles_.emplace_back(path);
+        GedcomReader reader(sourceFile);
         noteIds_ = std::make_unique<IdMap>(NoteTable::GetNoteSlotCount());
         individualIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(individualSlotCount_));
         familyIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(familySlotCount_));
-        auto sourceFile = std::make_shared<const std::string>(std::move(pathText));
 
         ReadRecords(reader, windowManager, sourceFile);
         windowManager.SetIndividualCount(individualCount_);
@@ -113,7 +112,7 @@ bool FamilyTree::Import(std::string_view path, IWindowManager& windowManager,
 }
 
 void FamilyTree::ReadRecords(GedcomReader& reader, IWindowManager& windowManager,
-                             const std::shared_ptr<const std::string>& sourceFile) {
+                             const std::string& sourceFile) {
     while (!reader.AtEnd()) {
         switch (reader.Tag()) {
             case TagCode::kIndi: {
@@ -127,7 +126,7 @@ void FamilyTree::ReadRecords(GedcomReader& reader, IWindowManager& windowManager
                         windowManager.SetIndividualCount(individualCount_);
                     }
                 }
-                individuals_[static_cast<std::size_t>(record)]->SetSource(sourceFile, reader.Id());
+                individuals_[static_cast<std::size_t>(record)]->SetSource(&sourceFile, reader.Id());
                 ReadIndividual(*this, record, reader);
                 break;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,7 +74,7 @@ class FamilyTree final : public IFamilyTree {
 
   private:
     void ReadRecords(GedcomReader& reader, IWindowManager& windowManager,
-                     const std::shared_ptr<const std::string>& sourceFile);
+                     const std::string& sourceFile);
     void SortNewIndividuals(std::int64_t firstRecord, IWindowManager& windowManager,
                             std::uint64_t sortedCountStart);
 
@@ -87,6 +88,8 @@ class FamilyTree final : public IFamilyTree {
     std::unique_ptr<IdMap> individualIds_;
     std::unique_ptr<IdMap> noteIds_;
     std::vector<std::int64_t> sortedIndividuals_;
+    // The path of every import, referred to by the individuals it made.
+    std::deque<std::string> sourceFiles_;
 };
 
 }  // namespace tavorin

@@ -33,8 +33,7 @@ std::int64_t IdMap::IndexOf(std::string_view id) {
         if (slot.index < 0) {
             break;
         }
-        if (slot.hashTag == tag && slot.keyLength == id.size() &&
-            std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == id) {
+        if (slot.hashTag == tag && slot.keyLength == id.size() && KeyOf(slot) == id) {
             return slot.index;
         }
     }
@@ -49,13 +48,24 @@ std::int64_t IdMap::IndexOf(std::string_view id) {
         i = (i + 1) & mask;
     }
     Slot& slot = slots_[i];
-    slot.keyOffset = keys_.size();
+    if (id.size() <= kInlineKey) {
+        id.copy(slot.key.bytes, id.size());
+    } else {
+        slot.key.offset = keys_.size();
+        keys_.append(id);
+    }
     slot.keyLength = static_cast<std::uint32_t>(id.size());
     slot.hashTag = tag;
     slot.index = base_ + static_cast<std::int64_t>(size_);
-    keys_.append(id);
     ++size_;
     return slot.index;
+}
+
+std::string_view IdMap::KeyOf(const Slot& slot) const {
+    if (slot.keyLength <= kInlineKey) {
+        return std::string_view(slot.key.bytes, slot.keyLength);
+    }
+    return std::string_view(keys_).substr(slot.key.offset, slot.keyLength);
 }
 
 void IdMap::Grow() {
@@ -66,8 +76,7 @@ void IdMap::Grow() {
         if (slot.index < 0) {
             continue;
         }
-        std::string_view key = std::string_view(keys_).substr(slot.keyOffset, slot.keyLength);
-        std::size_t i = HashBytes(key) & mask;
+        std::size_t i = HashBytes(KeyOf(slot)) & mask;
         while (slots_[i].index >= 0) {
             i = (i + 1) & mask;
         }

@@ -32,14 +32,21 @@ class IdMap {
     std::size_t Size() const { return size_; }
 
   private:
-    // Open addressing over one byte arena: no allocation per identifier.
+    // Open addressing. Identifiers of up to kInlineKey bytes (nearly all) sit in the slot
+    // itself, so a lookup touches one cache line; longer ones live in one byte arena. No
+    // allocation per identifier either way.
+    static constexpr std::size_t kInlineKey = 16;
     struct Slot {
-        std::uint64_t keyOffset = 0;
+        union {
+            char bytes[kInlineKey];
+            std::uint64_t offset;  // into keys_, for longer identifiers
+        } key = {};
         std::uint32_t keyLength = 0;
         std::uint32_t hashTag = 0;  // upper hash bits, to skip most byte comparisons
         std::int64_t index = -1;    // -1: slot unused
     };
 
+    std::string_view KeyOf(const Slot& slot) const;
     void Grow();
 
     std::int64_t base_;

@@ -23,23 +23,27 @@ const std::string& Individual::sourceFile() const {
     return sourceFile_ ? *sourceFile_ : EmptyText();
 }
 
-void Individual::SetSource(std::shared_ptr<const std::string> sourceFile,
-                           std::string_view gedcomId) {
-    sourceFile_ = std::move(sourceFile);
+const std::string& Individual::suffix() const {
+    return suffix_ ? *suffix_ : EmptyText();
+}
+
+void Individual::SetSource(const std::string* sourceFile, std::string_view gedcomId) {
+    sourceFile_ = sourceFile;
     gedcomId_.assign(gedcomId);
 }
 
 std::string Individual::FullName() const {
     std::string name;
-    name.reserve(givenNames_.size() + surname_.size() + suffix_.size() + 2);
+    const std::string& suffixText = suffix();
+    name.reserve(givenNames_.size() + surname_.size() + suffixText.size() + 2);
     name = givenNames_;
     if (!surname_.empty()) {
         name += ' ';
         name += surname_;
     }
-    if (!suffix_.empty()) {
+    if (!suffixText.empty()) {
         name += ' ';
-        name += suffix_;
+        name += suffixText;
     }
     if (name.empty()) {
         name = "(Name Unknown)";
@@ -97,7 +101,7 @@ void Individual::ReadName(std::string_view value, IWindowManager& windowManager)
         windowManager.ToUpper(upper);
     }
 
-    if (!surname_.empty() || !givenNames_.empty() || !suffix_.empty()) {
+    if (!surname_.empty() || !givenNames_.empty() || suffix_) {
         std::string text;
         text.reserve(given.size() + upper.Text().size() + suffix.size() + 2);
         text.append(given).append(" ").append(upper.Text()).append(" ").append(suffix);
@@ -106,7 +110,9 @@ void Individual::ReadName(std::string_view value, IWindowManager& windowManager)
     }
     surname_ = std::move(upper.Text());
     givenNames_.assign(given);
-    suffix_.assign(suffix);
+    if (!suffix.empty()) {
+        suffix_ = std::make_unique<std::string>(suffix);
+    }
 }
 
 void Individual::AddParentFamily(std::int64_t family, int pedigree, bool replace) {

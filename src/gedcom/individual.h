@@ -49,7 +49,7 @@ class Individual {
     // The parts of the first NAME; the surname is upper-cased. All UTF-8, possibly empty.
     const std::string& givenNames() const { return givenNames_; }
     const std::string& surname() const { return surname_; }
-    const std::string& suffix() const { return suffix_; }
+    const std::string& suffix() const;
     // The path of the GEDCOM file of the INDI record, as passed to Import; empty for a
     // placeholder that no INDI record filled.
     const std::string& sourceFile() const;
@@ -96,17 +96,18 @@ class Individual {
     // same family is added like any other.
     void AddSpouseFamily(std::int64_t family, int year, bool known);
 
-    // Sets where the INDI record came from. `sourceFile` is shared by every individual of
-    // one file.
-    void SetSource(std::shared_ptr<const std::string> sourceFile, std::string_view gedcomId);
+    // Sets where the INDI record came from. `sourceFile` is shared by every individual of one
+    // file and must outlive this individual (the tree keeps the paths of its imports).
+    void SetSource(const std::string* sourceFile, std::string_view gedcomId);
 
   private:
     EventList events_;
     NoteHolder note_;
     std::string givenNames_;
     std::string surname_;
-    std::string suffix_;
-    std::shared_ptr<const std::string> sourceFile_;
+    // Suffixes are rare: an individual without one pays a pointer, not a string.
+    std::unique_ptr<std::string> suffix_;
+    const std::string* sourceFile_ = nullptr;
     std::string gedcomId_;
     std::uint64_t sortPosition_ = 0;
     std::vector<SpouseFamilyLink> spouseFamilies_;

@@ -27,15 +27,21 @@ TEST(IdMap, ComparesIdentifiersBytewise) {
     EXPECT_EQ(ids.IndexOf("@I"), 4);
 }
 
+// Short identifiers and ones longer than sixteen bytes, which are stored differently.
+std::string Identifier(int i) {
+    return i % 3 == 0 ? "@INDIVIDUAL-RECORD-" + std::to_string(i) : "@I" + std::to_string(i);
+}
+
 TEST(IdMap, KeepsEveryIdentifierAcrossGrowth) {
     IdMap ids(100);
     for (int i = 0; i < 50000; ++i) {
-        ASSERT_EQ(ids.IndexOf("@I" + std::to_string(i)), 100 + i);
+        ASSERT_EQ(ids.IndexOf(Identifier(i)), 100 + i);
     }
     for (int i = 49999; i >= 0; --i) {
-        ASSERT_EQ(ids.IndexOf("@I" + std::to_string(i)), 100 + i);
+        ASSERT_EQ(ids.IndexOf(Identifier(i)), 100 + i);
     }
-    EXPECT_EQ(ids.Size(), 50000u);
+    EXPECT_EQ(ids.IndexOf("@INDIVIDUAL-RECORD-1"), 100 + 50000);
+    EXPECT_EQ(ids.Size(), 50001u);
 }
 
 }  // namespace
