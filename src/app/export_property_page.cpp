@@ -1,0 +1,112 @@
+#include "app/export_property_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/platform_dialogs.h"
+#include "html/gendex_options.h"
+
+namespace tavorin {
+
+ExportPropertyPage::ExportPropertyPage(IPlatformDialogs& dialogs, bool toolTips)
+    : PropertyPage(QStringLiteral("Export"), dialogs, toolTips) {
+    QGroupBox* group = MakeGroup(QStringLiteral("Export Directory"));
+    auto* grid = new QGridLayout(group);
+    flat_ = MakeCheckBox(1036, QStringLiteral("&Create all files in the same directory"));
+    folder_ = MakeEdit(1001);
+    browse_ = new QPushButton(QStringLiteral("&Browse"), this);
+    browse_->setObjectName(ControlName(1029));
+    browse_->setAutoDefault(false);
+    indexRequired_ = MakeCheckBox(1047, QStringLiteral("Create index file"));
+    includeGedcomId_ = MakeCheckBox(1049, QStringLiteral("Include Gedcom ID"));
+    separator_ = MakeEdit(1048);
+    separator_->setMaximumWidth(40);
+    grid->addWidget(folder_, 0, 0, 1, 3);
+    grid->addWidget(browse_, 0, 3);
+    grid->addWidget(flat_, 1, 0, 1, 4);
+    grid->addWidget(indexRequired_, 2, 0, 1, 4);
+    grid->addWidget(includeGedcomId_, 3, 0, 1, 4);
+    auto* separatorRow = new QHBoxLayout();
+    separatorRow->addWidget(new QLabel(QStringLiteral("Index file separator"), this));
+    separatorRow->addWidget(separator_);
+    separatorRow->addStretch();
+    grid->addLayout(separatorRow, 4, 0, 1, 4);
+    grid->setRowStretch(5, 1);
+
+    MarkModifiedOnEdit(folder_);
+    MarkModifiedOnEdit(separator_);
+    MarkModifiedOnClick(flat_);
+    MarkModifiedOnClick(indexRequired_);
+    MarkModifiedOnClick(includeGedcomId_);
+    connect(indexRequired_, &QCheckBox::clicked, this, [this] {
+        indexEnabled_ = !indexEnabled_;
+        separator_->setEnabled(indexEnabled_);
+        includeGedcomId_->setEnabled(indexEnabled_);
+    });
+    connect(browse_, &QPushButton::clicked, this, &ExportPropertyPage::Browse);
+    TakeIndexOptions();
+}
+
+void ExportPropertyPage::TakeIndexOptions() {
+    indexRequired = GetIndexRequired() != 0;
+    indexIncludesGedcomId = GetIndexIncludesGedcomId() != 0;
+    indexFieldSeparator = GetIndexFieldSeparator();
+}
+
+void ExportPropertyPage::FillControls() {
+    TakeIndexOptions();
+    flat_->setChecked(useFlatDirectoryStructure);
+    folder_->setText(QString::fromStdString(folder));
+    indexRequired_->setChecked(indexRequired);
+    includeGedcomId_->setChecked(indexIncludesGedcomId);
+}
+
+bool ExportPropertyPage::ReadValues() {
+    useFlatDirectoryStructure = flat_->isChecked();
+    folder = folder_->text().toStdString();
+    indexRequired = indexRequired_->isChecked();
+    indexIncludesGedcomId = includeGedcomId_->isChecked();
+    indexFieldSeparator = separator_->text().toStdString();
+    return true;
+}
+
+void ExportPropertyPage::ApplyInitialEnabling() {
+    separator_->setMaxLength(1);
+    separator_->setText(QString::fromStdString(indexFieldSeparator));
+    indexEnabled_ = indexRequired;
+    separator_->setEnabled(indexEnabled_);
+    includeGedcomId_->setEnabled(indexEnabled_);
+}
+
+void ExportPropertyPage::Browse() {
+    const QString chosen = dialogs_.ChooseFolder(nullptr, QStringLiteral("Select Folder"));
+    if (!chosen.isEmpty()) {
+        folder_->setText(chosen);
+        SetModified(true);
+    }
+}
+
+void ExportPropertyPage::AddToolTips() {
+    ToolTips().AddWindowTool(
+        folder_,
+        QStringLiteral("Enter the path to the local directory to hold the output files."));
+    ToolTips().AddWindowTool(
+        browse_, QStringLiteral("Browse the file system for the output directory."));
+    ToolTips().AddWindowTool(flat_, QStringLiteral("Choose whether or not all files should be "
+                                                   "created int the same directory."));
+    ToolTips().AddWindowTool(
+        indexRequired_, QStringLiteral("Choose whether or not to create a text index file."));
+    ToolTips().AddWindowTool(separator_,
+                             QStringLiteral("Choose the character to be used for separating "
+                                            "fields of the index file."));
+    ToolTips().AddWindowTool(includeGedcomId_,
+                             QStringLiteral("Choose whether or not to include Gedcom file and ID "
+                                            "information in the index file."));
+}
+
+}  // namespace tavorin

@@ -1,0 +1,28 @@
+#include "app/tavorin_app.h"
+
+#include "app/app_icon.h"
+#include "app/platform_dialogs.h"
+#include "app/tavorin_dlg.h"
+#include "settings/settings_store.h"
+
+namespace tavorin {
+
+CTavorinApp::CTavorinApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tavorin"));
+    setApplicationVersion(QStringLiteral("3.63"));
+    setWindowIcon(AppIcon());
+}
+
+int CTavorinApp::InitInstance(SettingsStore& store) {
+    QtPlatformDialogs dialogs;
+    if (!store.LastError().empty()) {
+        dialogs.ShowMessage(nullptr, QStringLiteral("Tavorin"),
+                            QString::fromStdString(store.LastError()),
+                            IPlatformDialogs::MessageIcon::Warning);
+    }
+    CTavorinDlg dialog(store, dialogs);
+    dialog.exec();
+    return 0;
+}
+
+}  // namespace tavorin
