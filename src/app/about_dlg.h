@@ -8,7 +8,7 @@ namespace tavorin {
 // (label "1053"), with an OK button.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 

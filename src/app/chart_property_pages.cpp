@@ -56,11 +56,10 @@ ChartPropertyPage::ChartPropertyPage(const ChartPageLayout& layout, IPlatformDia
         column->addWidget(choices_[i]);
         MarkModifiedOnClick(choices_[i]);
         // Omitting the chart makes its numbers meaningless; either place needs them.
-        connect(choices_[i], &QRadioButton::clicked, this,
-                [this, i] {
-                    generations_->setEnabled(i != 0);
-                    indent_->setEnabled(i != 0);
-                });
+        connect(choices_[i], &QRadioButton::clicked, this, [this, i] {
+            generations_->setEnabled(i != 0);
+            indent_->setEnabled(i != 0);
+        });
     }
     auto* numbers = new QFormLayout();
     generations_ = MakeEdit(layout.generationsId);

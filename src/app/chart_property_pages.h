@@ -26,10 +26,10 @@ struct ChartPageLayout {
 // "omit" disables both number fields; choosing either place enables them.
 class ChartPropertyPage : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     int chartChoice = 1;
 
-protected:
+  protected:
     ChartPropertyPage(const ChartPageLayout& layout, IPlatformDialogs& dialogs, bool toolTips);
 
     void FillChoiceAndFields(long long generations, long long indent);
@@ -38,7 +38,7 @@ protected:
     QLineEdit* generations_;
     QLineEdit* indent_;
 
-private:
+  private:
     void AddToolTips() override;
     void ApplyInitialEnabling() override;
 
@@ -49,13 +49,13 @@ private:
 // "Ancestors". Values are read in the order generations, choice, indent.
 class AncestorPropertyPage final : public ChartPropertyPage {
     Q_OBJECT
-public:
+  public:
     AncestorPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     unsigned numAncestorGenerations = 4;  // 2..60
     int ancestorIndent = 8;               // 2..100, a signed field
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
 };
@@ -64,13 +64,13 @@ private:
 // at 4, where the ancestors' starts at 2.
 class DescendentPropertyPage final : public ChartPropertyPage {
     Q_OBJECT
-public:
+  public:
     DescendentPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     unsigned numDescendentGenerations = 3;  // 2..60
     unsigned descendentIndent = 6;          // 4..100
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
 };

@@ -14,16 +14,16 @@ namespace tavorin {
 // exchanged with the check boxes like every page's.
 class EventsPropertyPage : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     // Whether each flag of this page is checked, by the flag's global index; entries of the
     // other page's flags are not used.
     EventSelectionValues checked{};
 
-protected:
+  protected:
     EventsPropertyPage(EventPage page, const QString& caption, const QString& groupTitle,
                        IPlatformDialogs& dialogs, bool toolTips);
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
     void AddToolTips() override;
@@ -38,14 +38,14 @@ private:
 // "Events (ind)": the 30 individual event kinds.
 class IndEventsPropertyPage final : public EventsPropertyPage {
     Q_OBJECT
-public:
+  public:
     IndEventsPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 };
 
 // "Event (Marr)": the 12 family event kinds.
 class MarrEventsPropertyPage final : public EventsPropertyPage {
     Q_OBJECT
-public:
+  public:
     MarrEventsPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 };
 

@@ -93,14 +93,13 @@ void ExportPropertyPage::Browse() {
 
 void ExportPropertyPage::AddToolTips() {
     ToolTips().AddWindowTool(
-        folder_,
-        QStringLiteral("Enter the path to the local directory to hold the output files."));
-    ToolTips().AddWindowTool(
-        browse_, QStringLiteral("Browse the file system for the output directory."));
+        folder_, QStringLiteral("Enter the path to the local directory to hold the output files."));
+    ToolTips().AddWindowTool(browse_,
+                             QStringLiteral("Browse the file system for the output directory."));
     ToolTips().AddWindowTool(flat_, QStringLiteral("Choose whether or not all files should be "
                                                    "created int the same directory."));
-    ToolTips().AddWindowTool(
-        indexRequired_, QStringLiteral("Choose whether or not to create a text index file."));
+    ToolTips().AddWindowTool(indexRequired_,
+                             QStringLiteral("Choose whether or not to create a text index file."));
     ToolTips().AddWindowTool(separator_,
                              QStringLiteral("Choose the character to be used for separating "
                                             "fields of the index file."));

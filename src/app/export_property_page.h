@@ -15,7 +15,7 @@ namespace tavorin {
 // again when it is first shown; the main window does not fill them.
 class ExportPropertyPage final : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     ExportPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     bool useFlatDirectoryStructure = false;
@@ -24,7 +24,7 @@ public:
     bool indexIncludesGedcomId = false;
     std::string indexFieldSeparator;  // at most one character
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
     void AddToolTips() override;

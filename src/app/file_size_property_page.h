@@ -11,7 +11,7 @@ namespace tavorin {
 // the index and how many blocks into one index page, and whether the index shows places.
 class FileSizePropertyPage final : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     FileSizePropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     unsigned individualsPerFile = 20;  // 1..1000
@@ -19,7 +19,7 @@ public:
     unsigned indexBlocksPerFile = 5;   // 1..100
     bool includePlaceOfBirthInIndex = false;
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
     void AddToolTips() override;

@@ -44,11 +44,12 @@ bool LinksPropertyPage::ReadValues() {
     return true;
 }
 
-void LinksPropertyPage::ApplyInitialEnabling() { styleSheet_->setEnabled(includeStyleSheetRef); }
+void LinksPropertyPage::ApplyInitialEnabling() {
+    styleSheet_->setEnabled(includeStyleSheetRef);
+}
 
 void LinksPropertyPage::AddToolTips() {
-    ToolTips().AddWindowTool(homePage_,
-                             QStringLiteral("Enter the location of your home page."));
+    ToolTips().AddWindowTool(homePage_, QStringLiteral("Enter the location of your home page."));
     ToolTips().AddWindowTool(eMail_,
                              QStringLiteral("Enter an email address to be used to contact you in "
                                             "matters relating to your family tree."));

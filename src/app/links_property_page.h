@@ -13,7 +13,7 @@ namespace tavorin {
 // refer to. Texts are UTF-8 and are not validated.
 class LinksPropertyPage final : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     LinksPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     std::string eMailAddress;
@@ -21,7 +21,7 @@ public:
     bool includeStyleSheetRef = false;
     std::string styleSheetName;
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
     void AddToolTips() override;

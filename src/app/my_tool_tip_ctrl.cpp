@@ -56,8 +56,7 @@ bool CMyToolTipCtrl::eventFilter(QObject* watched, QEvent* event) {
             if (active_) {
                 const auto* help = static_cast<QHelpEvent*>(event);
                 QToolTip::showText(help->globalPos(),
-                                   WrapText(tool.text, *tool.control, maxTipWidth_),
-                                   tool.control);
+                                   WrapText(tool.text, *tool.control, maxTipWidth_), tool.control);
             }
             return true;
         }

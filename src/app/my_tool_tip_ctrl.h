@@ -14,7 +14,7 @@ namespace tavorin {
 // the maximum width are wrapped at word boundaries when shown.
 class CMyToolTipCtrl final : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit CMyToolTipCtrl(QObject* parent = nullptr);
 
     // The widest a shown tip may be, in pixels; 150 for every dialog of the program.
@@ -32,10 +32,10 @@ public:
     // word wider than that stays whole on its line.
     static QString WrapText(const QString& text, const QWidget& control, int maxWidth);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Tool {
         QPointer<QWidget> control;
         QString text;

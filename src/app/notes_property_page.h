@@ -13,7 +13,7 @@ namespace tavorin {
 // is offered only for notes that keep their formatting, and both only when notes are included.
 class NotesPropertyPage final : public PropertyPage {
     Q_OBJECT
-public:
+  public:
     NotesPropertyPage(IPlatformDialogs& dialogs, bool toolTips);
 
     bool includeNotes = false;
@@ -21,7 +21,7 @@ public:
     unsigned wrapNotesAt = 80;  // 40..200
     bool retainNoteFormatting = true;
 
-private:
+  private:
     void FillControls() override;
     bool ReadValues() override;
     void AddToolTips() override;

@@ -80,8 +80,7 @@ std::optional<std::int32_t> ScanSigned(std::string_view text) {
 }
 
 std::string RangeMessage(long long low, long long high) {
-    return "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) +
-           ".";
+    return "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
 }
 
 }  // namespace tavorin

@@ -27,7 +27,7 @@ class PropertyPage;
 // nor press OK, while a number on the current page fails its check.
 class OptionsPropertySheet final : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `mainWindow` receives the values on "Apply" and is the sheet's owner window.
     OptionsPropertySheet(CTavorinDlg& mainWindow, bool toolTips, IPlatformDialogs& dialogs);
 
@@ -49,10 +49,10 @@ public:
 
     void accept() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void Apply();
     void ChangePage(int index);
 

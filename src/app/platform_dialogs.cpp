@@ -17,8 +17,8 @@ QString QtPlatformDialogs::ChooseFolder(QWidget* parent, const QString& title) {
     return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
 }
 
-void QtPlatformDialogs::ShowMessage(QWidget* parent, const QString& caption,
-                                    const QString& text, MessageIcon icon) {
+void QtPlatformDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text,
+                                    MessageIcon icon) {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information) {
         boxIcon = QMessageBox::Information;

@@ -11,7 +11,7 @@ namespace tavorin {
 // can answer them from a script instead of a person. All calls are modal and return only when
 // the user (or the script) has answered.
 class IPlatformDialogs {
-public:
+  public:
     virtual ~IPlatformDialogs() = default;
 
     // The multi-select file-open dialog for GEDCOM files, opened on `initialFolder` (a folder,
@@ -36,7 +36,7 @@ public:
 // The real dialogs of the desktop: Qt's file and folder choosers, QMessageBox and
 // QDesktopServices.
 class QtPlatformDialogs final : public IPlatformDialogs {
-public:
+  public:
     QStringList ChooseImportFiles(QWidget* parent, const QString& initialFolder) override;
     QString ChooseFolder(QWidget* parent, const QString& title) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text,

@@ -10,7 +10,9 @@
 
 namespace tavorin {
 
-QString ControlName(int id) { return QString::number(id); }
+QString ControlName(int id) {
+    return QString::number(id);
+}
 
 PropertyPage::PropertyPage(const QString& caption, IPlatformDialogs& dialogs, bool toolTips)
     : dialogs_(dialogs), caption_(caption), toolTipsOn_(toolTips) {
@@ -28,7 +30,9 @@ void PropertyPage::Initialise() {
     toolTips_.Activate(toolTipsOn_);
 }
 
-bool PropertyPage::ReadControls() { return !initialised_ || ReadValues(); }
+bool PropertyPage::ReadControls() {
+    return !initialised_ || ReadValues();
+}
 
 void PropertyPage::SetModified(bool modified) {
     if (modified_ != modified) {
@@ -55,8 +59,8 @@ bool PropertyPage::ReadUnsigned(QLineEdit* edit, unsigned& value, unsigned low, 
 bool PropertyPage::ReadSigned(QLineEdit* edit, int& value, int low, int high) {
     const std::optional<std::int32_t> number = ScanSigned(edit->text().toStdString());
     if (!number) {
-        Reject(edit,
-               QString::fromUtf8(kEnterInteger.data(), static_cast<qsizetype>(kEnterInteger.size())));
+        Reject(edit, QString::fromUtf8(kEnterInteger.data(),
+                                       static_cast<qsizetype>(kEnterInteger.size())));
         return false;
     }
     if (*number < low || *number > high) {

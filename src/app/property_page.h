@@ -21,7 +21,7 @@ class IPlatformDialogs;
 // the values it was filled with. Controls are named after their numeric control ids.
 class PropertyPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     PropertyPage(const QString& caption, IPlatformDialogs& dialogs, bool toolTips);
 
     const QString& Caption() const { return caption_; }
@@ -43,11 +43,11 @@ public:
 
     CMyToolTipCtrl& ToolTips() { return toolTips_; }
 
-signals:
+  signals:
     // The page became modified; the sheet enables "Apply".
     void modifiedChanged(bool modified);
 
-protected:
+  protected:
     virtual void FillControls() = 0;
     virtual bool ReadValues() = 0;
     virtual void AddToolTips() = 0;
@@ -71,7 +71,7 @@ protected:
 
     IPlatformDialogs& dialogs_;
 
-private:
+  private:
     void Reject(QLineEdit* edit, const QString& message);
 
     QString caption_;

@@ -3,6 +3,7 @@
 #include "app/app_icon.h"
 #include "app/platform_dialogs.h"
 #include "app/tavorin_dlg.h"
+#include "gedcom/family_tree.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {
@@ -20,7 +21,7 @@ int CTavorinApp::InitInstance(SettingsStore& store) {
                             QString::fromStdString(store.LastError()),
                             IPlatformDialogs::MessageIcon::Warning);
     }
-    CTavorinDlg dialog(store, dialogs);
+    CTavorinDlg dialog(store, dialogs, [] { return std::make_unique<FamilyTree>(); });
     dialog.exec();
     return 0;
 }

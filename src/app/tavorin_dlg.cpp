@@ -31,7 +31,7 @@
 #include "app/notes_property_page.h"
 #include "app/options_property_sheet.h"
 #include "app/platform_dialogs.h"
-#include "gedcom/family_tree.h"
+#include "gedcom/family_tree_interface.h"
 #include "html/partition_options.h"
 #include "pages/note_options.h"
 #include "pages/path_separator.h"
@@ -42,7 +42,9 @@
 namespace tavorin {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, int id = 0) {
     auto* label = new QLabel(text, parent);
@@ -59,7 +61,9 @@ QPushButton* MakeButton(const QString& text, int id, QWidget* parent) {
 }
 
 // The three-way chart choice of the options sheet: 0 omit, 1 on the main page, 2 separate.
-int ChartChoice(bool include, bool separate) { return !include ? 0 : (separate ? 2 : 1); }
+int ChartChoice(bool include, bool separate) {
+    return !include ? 0 : (separate ? 2 : 1);
+}
 
 }  // namespace
 
@@ -67,9 +71,6 @@ CTavorinDlg::CTavorinDlg(SettingsStore& store, IPlatformDialogs& dialogs, TreeFa
     : QDialog(nullptr), store_(store), dialogs_(dialogs), makeTree_(std::move(makeTree)) {
     // Collation, upper-casing and the dated banner follow the user's locale.
     std::setlocale(LC_ALL, "");
-    if (!makeTree_) {
-        makeTree_ = [] { return std::make_unique<FamilyTree>(); };
-    }
     setWindowTitle(QStringLiteral("Tavorin"));
     setObjectName(QStringLiteral("CTavorinDlg"));
     BuildControls();
@@ -197,8 +198,7 @@ void CTavorinDlg::AddToolTips() {
         importButton_,
         QStringLiteral("Select one or more Gedcom files and import the data from them."));
     toolTips_->AddWindowTool(purgeButton_, QStringLiteral("Deletes the data imported to date"));
-    toolTips_->AddWindowTool(exportButton_,
-                             QStringLiteral("Create your family tree web pages."));
+    toolTips_->AddWindowTool(exportButton_, QStringLiteral("Create your family tree web pages."));
     toolTips_->AddWindowTool(optionsButton_, QStringLiteral("Change Export Options."));
     toolTips_->AddWindowTool(exitButton_, QStringLiteral("Exit Tavorin."));
     toolTips_->AddWindowTool(openInBrowser_,
@@ -210,7 +210,9 @@ void CTavorinDlg::contextMenuEvent(QContextMenuEvent* event) {
     windowMenu_->exec(event->globalPos());
 }
 
-void CTavorinDlg::ShowExportFolder() { exportFolder_->setText(FromUtf8(settings_.Export.Folder)); }
+void CTavorinDlg::ShowExportFolder() {
+    exportFolder_->setText(FromUtf8(settings_.Export.Folder));
+}
 
 void CTavorinDlg::ShowNoTree() {
     exportButton_->setEnabled(false);
@@ -359,8 +361,8 @@ void CTavorinDlg::OpenSurnamesPage() {
         page += kPathSeparator;
     }
     page += "surnames.htm";
-    const QString path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(page)))
-                             .absoluteFilePath();
+    const QString path =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(page))).absoluteFilePath();
     if (!dialogs_.OpenInBrowser(path)) {
         dialogs_.ShowMessage(this, QStringLiteral("Tavorin"),
                              QStringLiteral("Could not open %1 in the browser.").arg(path),

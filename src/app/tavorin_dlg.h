@@ -36,13 +36,13 @@ class WindowManager;
 // Closing the window during work asks the work to stop; the window closes once it has.
 class CTavorinDlg final : public QDialog {
     Q_OBJECT
-public:
+  public:
     using TreeFactory = std::function<std::unique_ptr<IFamilyTree>()>;
 
     // Loads every setting from `store` (which must outlive the window) and sets the program-wide
     // option values. `dialogs` answers every platform dialog. `makeTree` makes the empty tree of
-    // a first import; by default a FamilyTree.
-    CTavorinDlg(SettingsStore& store, IPlatformDialogs& dialogs, TreeFactory makeTree = {});
+    // a first import.
+    CTavorinDlg(SettingsStore& store, IPlatformDialogs& dialogs, TreeFactory makeTree);
     ~CTavorinDlg() override;
 
     // The values the window holds: the export options, the tooltip and open-in-browser switches.
@@ -76,10 +76,10 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenu();
     void AddToolTips();

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "services/collation_keys.h"
 #include "services/text_services.h"
-#include "services/window_manager_interface.h"
+#include "services/text_services_window_manager.h"
 
 namespace tavorin {
 
@@ -16,7 +15,7 @@ namespace tavorin {
 // and counter calls are recorded (and passed to an optional observer, which the command line
 // uses to print progress); no messages are pumped. Text services are delegated to a
 // TextServices object, by default the process-wide one.
-class HeadlessWindowManager final : public IWindowManager, public ICollationKeys {
+class HeadlessWindowManager final : public TextServicesWindowManager {
   public:
     enum class Counter { kIndividuals, kFamilies, kSorted };
 
@@ -53,32 +52,15 @@ class HeadlessWindowManager final : public IWindowManager, public ICollationKeys
     std::uint64_t FamilyCount() const { return familyCount_; }
     std::uint64_t SortedCount() const { return sortedCount_; }
 
-    TextServices& Text() { return text_; }
-
-    int CompareStrings(std::string_view a, std::string_view b) override;
     void SetStatusText(std::string_view text) override;
     bool SetProgress(int position) override;
     void SetIndividualCount(std::uint64_t count) override;
     void SetFamilyCount(std::uint64_t count) override;
     void SetSortedCount(std::uint64_t count) override;
-    void GetVersion(int& major, int& minor, int& build) override;
-    void GetInitialLetters(std::string_view text, IStringSetter& letter,
-                           IStringSetter& indexLetter) override;
-    void GetInitialLetter(std::string_view text, IStringSetter& letter) override;
-    void ToUpper(IStringSetterGetter& text) override;
-    void WideToUtf8(std::u16string_view text, IStringSetter& out) override;
-    void AnsiToUtf8(IStringSetterGetter& text) override;
-    void Utf8ToWindows1252(IStringSetterGetter& text) override;
-    void WideToWindows1252(std::u16string_view text, IStringSetter& out) override;
-    bool IsCombiningMark(char16_t unit) override;
-    void GetCreatedBanner(IStringSetter& out) override;
-
-    void AppendCollationKey(std::string_view text, std::string& key) override;
 
   private:
     void Count(Counter counter, std::uint64_t count, std::uint64_t& field);
 
-    TextServices& text_;
     Observer* observer_ = nullptr;
     std::atomic<bool> quitRequested_{false};
     std::string statusText_;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@
 
 class QWidget;
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace tavorin {
 
 class ScriptedDialogs final : public IPlatformDialogs {
-public:
+  public:
     struct Message {
         QString caption;
         QString text;
@@ -70,7 +76,7 @@ struct FakeTreeLog {
 };
 
 class FakeTree final : public IFamilyTree {
-public:
+  public:
     explicit FakeTree(FakeTreeLog& log) : log_(log) { ++log_.treesMade; }
     ~FakeTree() override { ++log_.treesDestroyed; }
 
@@ -80,7 +86,7 @@ public:
     std::uint64_t GetFamilyCount() const override { return families_; }
     void Export(const ExportOptions& options, IWindowManager& windowManager) override;
 
-private:
+  private:
     FakeTreeLog& log_;
     std::uint64_t individuals_ = 0;
     std::uint64_t families_ = 0;
@@ -89,7 +95,7 @@ private:
 // A settings store whose file lives in a fresh temporary folder; the default export folder is
 // under that folder as well.
 class TestSettings {
-public:
+  public:
     TestSettings();
 
     SettingsStore& Store() { return *store_; }
@@ -99,7 +105,7 @@ public:
     // Writes a key before the window starts.
     void Write(std::string_view section, std::string_view key, std::string_view value);
 
-private:
+  private:
     QTemporaryDir dir_;
     std::unique_ptr<SettingsStore> store_;
 };

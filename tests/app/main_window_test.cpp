@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/about_dlg.h"
 #include "app/chart_property_pages.h"
+#include "app/export_property_page.h"
 #include "app/options_property_sheet.h"
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
@@ -39,12 +42,11 @@ constexpr ButtonStates kImportRunning{false, false, false, false, true};
 constexpr ButtonStates kExportRunning{false, false, false, false, false};
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     MainWindowTest() {
         ResetQuitRequestForTesting();
-        window = std::make_unique<CTavorinDlg>(settings.Store(), dialogs, [this] {
-            return std::make_unique<FakeTree>(log);
-        });
+        window = std::make_unique<CTavorinDlg>(settings.Store(), dialogs,
+                                               [this] { return std::make_unique<FakeTree>(log); });
         window->show();
     }
     ~MainWindowTest() override { ResetQuitRequestForTesting(); }
@@ -126,9 +128,7 @@ TEST_F(MainWindowTest, FailedImportShowsOneBoxSkipsTheRestAndDiscardsTheWholeTre
     log.files["/data/three.ged"] = {5, 0, "Invalid GEDCOM header"};
     log.files["/data/four.ged"] = {1, 0, {}};
     std::vector<ButtonStates> behindTheBox;
-    dialogs.onMessage = [&](const ScriptedDialogs::Message&) {
-        behindTheBox.push_back(Buttons());
-    };
+    dialogs.onMessage = [&](const ScriptedDialogs::Message&) { behindTheBox.push_back(Buttons()); };
     ImportFiles({"/data/two.ged", "/data/three.ged", "/data/four.ged"});
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -240,7 +240,8 @@ TEST_F(MainWindowTest, ExportPassesTheWindowsOptionValues) {
     ASSERT_EQ(log.exports.size(), 1u);
     EXPECT_EQ(log.exports[0].NumAncestorGenerations, 7);
     EXPECT_EQ(log.exports[0].HomePage, "http://example.org/");
-    EXPECT_EQ(log.exports[0].Folder, (settings.Folder() + "/home/Documents/Tavorin/html").toStdString());
+    EXPECT_EQ(log.exports[0].Folder,
+              (settings.Folder() + "/home/Documents/Tavorin/html").toStdString());
 }
 
 TEST_F(MainWindowTest, OpenInBrowserOpensTheSurnamePageInsteadOfTheMessage) {
@@ -352,7 +353,7 @@ TEST_F(MainWindowTest, ToolTipsSwitchOffAndOnFromTheMenuAndAreStoredAtOnce) {
 
 TEST_F(MainWindowTest, ToolTipsStayOffWhenStoredOff) {
     settings.Write("TOOLTIPS", "ToolTipEnable", "0");
-    CTavorinDlg second(settings.Store(), dialogs);
+    CTavorinDlg second(settings.Store(), dialogs, [] { return std::unique_ptr<IFamilyTree>(); });
     EXPECT_EQ(second.findChild<QWidget*>("1005")->toolTip(), "");
     EXPECT_FALSE(second.ToolTipsAction().isChecked());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +29,9 @@ namespace {
 enum Tab { kAncestors, kDescendents, kIndEvents, kMarrEvents, kNotes, kLinks, kExport, kFileSize };
 
 class OptionsSheetTest : public ::testing::Test {
-protected:
-    OptionsSheetTest() : window(settings.Store(), dialogs) {
+  protected:
+    OptionsSheetTest()
+        : window(settings.Store(), dialogs, [] { return std::unique_ptr<IFamilyTree>(); }) {
         window.show();
         Open();
     }
@@ -53,7 +55,8 @@ protected:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
-    void Click(int tab, int id) { QTest::mouseClick(On(tab, id), Qt::LeftButton); }
+    // A click on a button, check box or radio button, as the mouse gives it.
+    void Click(int tab, int id) { On<QAbstractButton>(tab, id)->click(); }
     // Presses OK; true when the sheet closed, and then applies it as the window does.
     bool PressOk() {
         sheet->accept();
@@ -121,10 +124,17 @@ TEST_F(OptionsSheetTest, NumbersAreCheckedWithTheExactMessages) {
         {kFileSize, 1027, "0", "Enter an integer between 1 and 100."},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(QString("tab %1, control %2, \"%3\"").arg(test.tab).arg(test.id).arg(test.typed).toStdString());
+        SCOPED_TRACE(QString("tab %1, control %2, \"%3\"")
+                         .arg(test.tab)
+                         .arg(test.id)
+                         .arg(test.typed)
+                         .toStdString());
         dialogs.messages.clear();
         Open();
         ShowTab(test.tab);
+        if (test.tab == kNotes) {
+            Click(kNotes, 1031);  // the wrap column is offered only for included notes
+        }
         Type(test.tab, test.id, test.typed);
         const bool closed = PressOk();
         if (test.message.isEmpty()) {

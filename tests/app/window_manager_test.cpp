@@ -8,13 +8,18 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/collation_keys.h"
+#include "services/string_setter.h"
 
 namespace tavorin {
 namespace {
 
 // A window with just the controls the window manager drives.
 class WindowManagerTest : public ::testing::Test {
-protected:
+  protected:
     WindowManagerTest() {
         ResetQuitRequestForTesting();
         for (const char* id : {"1045", "1002", "1003", "1035"}) {
@@ -113,6 +118,28 @@ TEST_F(WindowManagerTest, AfterAQuitRequestProgressReturnsFalseWithoutHandlingEv
     EXPECT_EQ(Text("1002"), "3");
     EXPECT_TRUE(QuitRequested());
     QApplication::processEvents();
+}
+
+TEST_F(WindowManagerTest, TextServicesAndCollationKeysAreTheSharedOnes) {
+    int major = 0;
+    int minor = 0;
+    int build = -1;
+    manager->GetVersion(major, minor, build);
+    EXPECT_EQ((std::vector<int>{major, minor, build}), (std::vector<int>{3, 63, 0}));
+    EXPECT_EQ(manager->CompareStrings("Smith", "Smith"), 0);
+    EXPECT_LT(manager->CompareStrings("Adams", "Brown"), 0);
+    StringSetterGetter upper("émile");
+    manager->ToUpper(upper);
+    EXPECT_EQ(upper.Text(), "ÉMILE");
+
+    IWindowManager& asInterface = *manager;
+    auto* keys = dynamic_cast<ICollationKeys*>(&asInterface);
+    ASSERT_NE(keys, nullptr);
+    std::string adams;
+    std::string brown;
+    keys->AppendCollationKey("Adams", adams);
+    keys->AppendCollationKey("Brown", brown);
+    EXPECT_LT(adams, brown);
 }
 
 TEST_F(WindowManagerTest, AMissingControlIsNamed) {

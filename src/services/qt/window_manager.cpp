@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "services/text_services.h"
+
 namespace tavorin {
 namespace {
 
@@ -24,12 +26,22 @@ Control* FindControl(QWidget& window, const char* name) {
 
 }  // namespace
 
-bool QuitRequested() { return quitRequested; }
-void RequestQuit() { quitRequested = true; }
-void ResetQuitRequestForTesting() { quitRequested = false; }
+bool QuitRequested() {
+    return quitRequested;
+}
+void RequestQuit() {
+    quitRequested = true;
+}
+void ResetQuitRequestForTesting() {
+    quitRequested = false;
+}
 
 WindowManager::WindowManager(QWidget& mainWindow)
-    : mainWindow_(mainWindow),
+    : WindowManager(mainWindow, SharedTextServices()) {}
+
+WindowManager::WindowManager(QWidget& mainWindow, TextServices& textServices)
+    : TextServicesWindowManager(textServices),
+      mainWindow_(mainWindow),
       status_(FindControl<QLabel>(mainWindow, "1045")),
       progress_(FindControl<QProgressBar>(mainWindow, "1046")),
       individuals_(FindControl<QLabel>(mainWindow, "1002")),
@@ -60,9 +72,15 @@ void WindowManager::SetCounter(QLabel& counter, std::uint64_t count) {
     PumpMessages();
 }
 
-void WindowManager::SetIndividualCount(std::uint64_t count) { SetCounter(*individuals_, count); }
-void WindowManager::SetFamilyCount(std::uint64_t count) { SetCounter(*families_, count); }
-void WindowManager::SetSortedCount(std::uint64_t count) { SetCounter(*sorted_, count); }
+void WindowManager::SetIndividualCount(std::uint64_t count) {
+    SetCounter(*individuals_, count);
+}
+void WindowManager::SetFamilyCount(std::uint64_t count) {
+    SetCounter(*families_, count);
+}
+void WindowManager::SetSortedCount(std::uint64_t count) {
+    SetCounter(*sorted_, count);
+}
 
 bool WindowManager::PumpMessages() {
     if (quitRequested) {

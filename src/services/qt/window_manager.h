@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "services/window_manager_interface.h"
+#include "services/text_services_window_manager.h"
 
 class QLabel;
 class QProgressBar;
@@ -16,35 +16,25 @@ class QWidget;
 
 namespace tavorin {
 
-class WindowManager final : public IWindowManager {
-public:
+class WindowManager final : public TextServicesWindowManager {
+  public:
     // Binds to the controls of `mainWindow` found by their object names: the status label
     // "1045", the progress bar "1046" and the counters "1002" (individuals), "1003" (families)
     // and "1035" (sorted). The window and its controls are not owned and must outlive this.
-    // Throws std::invalid_argument naming the first control that is missing.
+    // Throws std::invalid_argument naming the first control that is missing. The text
+    // services are SharedTextServices(), or `textServices`, which must outlive this.
     explicit WindowManager(QWidget& mainWindow);
+    WindowManager(QWidget& mainWindow, TextServices& textServices);
     ~WindowManager() override;
 
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    int CompareStrings(std::string_view a, std::string_view b) override;
     void SetStatusText(std::string_view text) override;
     bool SetProgress(int position) override;
     void SetIndividualCount(std::uint64_t count) override;
     void SetFamilyCount(std::uint64_t count) override;
     void SetSortedCount(std::uint64_t count) override;
-    void GetVersion(int& major, int& minor, int& build) override;
-    void GetInitialLetters(std::string_view text, IStringSetter& letter,
-                           IStringSetter& indexLetter) override;
-    void GetInitialLetter(std::string_view text, IStringSetter& letter) override;
-    void ToUpper(IStringSetterGetter& text) override;
-    void WideToUtf8(std::u16string_view text, IStringSetter& out) override;
-    void AnsiToUtf8(IStringSetterGetter& text) override;
-    void Utf8ToWindows1252(IStringSetterGetter& text) override;
-    void WideToWindows1252(std::u16string_view text, IStringSetter& out) override;
-    bool IsCombiningMark(char16_t unit) override;
-    void GetCreatedBanner(IStringSetter& out) override;
 
     // Shows the status label and the progress bar at position 0 of 0..100.
     void ShowProgress();
@@ -58,7 +48,7 @@ public:
     // The number shown in the sorted counter: its leading decimal digits, 0 when none.
     std::uint64_t GetSortedCount() const;
 
-private:
+  private:
     void SetCounter(QLabel& counter, std::uint64_t count);
     // Handles the window's pending events with the normal cursor showing. False once the user
     // has asked to quit; from then on nothing is handled.
