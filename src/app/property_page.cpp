@@ -41,15 +41,23 @@ void PropertyPage::SetModified(bool modified) {
     }
 }
 
-bool PropertyPage::ReadUnsigned(QLineEdit* edit, unsigned& value, unsigned low, unsigned high) {
-    const std::optional<std::uint32_t> number = ScanUnsigned(edit->text().toStdString());
+bool PropertyPage::CheckNumber(QLineEdit* edit, std::optional<long long> number,
+                               std::string_view noNumberMessage, long long low, long long high) {
     if (!number) {
-        Reject(edit, QString::fromUtf8(kEnterPositiveInteger.data(),
-                                       static_cast<qsizetype>(kEnterPositiveInteger.size())));
+        Reject(edit, QString::fromUtf8(noNumberMessage.data(),
+                                       static_cast<qsizetype>(noNumberMessage.size())));
         return false;
     }
     if (*number < low || *number > high) {
         Reject(edit, QString::fromStdString(RangeMessage(low, high)));
+        return false;
+    }
+    return true;
+}
+
+bool PropertyPage::ReadUnsigned(QLineEdit* edit, unsigned& value, unsigned low, unsigned high) {
+    const std::optional<std::uint32_t> number = ScanUnsigned(edit->text().toStdString());
+    if (!CheckNumber(edit, number, kEnterPositiveInteger, low, high)) {
         return false;
     }
     value = *number;
@@ -58,13 +66,7 @@ bool PropertyPage::ReadUnsigned(QLineEdit* edit, unsigned& value, unsigned low, 
 
 bool PropertyPage::ReadSigned(QLineEdit* edit, int& value, int low, int high) {
     const std::optional<std::int32_t> number = ScanSigned(edit->text().toStdString());
-    if (!number) {
-        Reject(edit, QString::fromUtf8(kEnterInteger.data(),
-                                       static_cast<qsizetype>(kEnterInteger.size())));
-        return false;
-    }
-    if (*number < low || *number > high) {
-        Reject(edit, QString::fromStdString(RangeMessage(low, high)));
+    if (!CheckNumber(edit, number, kEnterInteger, low, high)) {
         return false;
     }
     value = *number;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <string_view>
 
 #include "app/my_tool_tip_ctrl.h"
 
@@ -72,6 +74,10 @@ class PropertyPage : public QWidget {
     IPlatformDialogs& dialogs_;
 
   private:
+    // True when `number` is present and within [low, high]; otherwise shows the matching
+    // message and puts the focus on `edit`.
+    bool CheckNumber(QLineEdit* edit, std::optional<long long> number,
+                     std::string_view noNumberMessage, long long low, long long high);
     void Reject(QLineEdit* edit, const QString& message);
 
     QString caption_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "app/options_property_sheet.h"
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
+#include "gedcom/family_tree.h"
 #include "services/qt/window_manager.h"
 #include "services/stream_failure.h"
 
@@ -416,6 +418,85 @@ TEST_F(MainWindowTest, OptionsCancelledChangeNothing) {
     Click("1030");
     EXPECT_EQ(window->Settings().Export.NumAncestorGenerations, 4);
     EXPECT_EQ(settings.Read("OUTPUT", "NumAncestorGenerations"), "<absent>");
+}
+
+}  // namespace
+}  // namespace tavorin
+
+namespace tavorin {
+namespace {
+
+// The window over the real family tree and export, on small GEDCOM files of the test's own.
+class MainWindowImportTest : public ::testing::Test {
+  protected:
+    MainWindowImportTest()
+        : window(settings.Store(), dialogs, [] { return std::make_unique<FamilyTree>(); }) {
+        ResetQuitRequestForTesting();
+        window.show();
+    }
+
+    QString WriteGedcom(const char* name, const std::string& records) {
+        const QString path = settings.Folder() + "/" + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString("0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n"));
+        return path;
+    }
+    QString Text(const char* id) const {
+        return window.findChild<QLabel*>(QString::fromLatin1(id))->text();
+    }
+    void Import(const QStringList& paths) {
+        dialogs.fileAnswers.push_back(paths);
+        window.findChild<QPushButton*>("1005")->click();
+    }
+
+    TestSettings settings;
+    ScriptedDialogs dialogs;
+    CTavorinDlg window;
+};
+
+TEST_F(MainWindowImportTest, SortedCountContinuesAcrossImportsOfTheRealTree) {
+    const QString first = WriteGedcom("first.ged",
+                                      "0 @I1@ INDI\n1 NAME Anna /Berg/\n"
+                                      "0 @I2@ INDI\n1 NAME Carl /Berg/\n"
+                                      "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n");
+    const QString second = WriteGedcom("second.ged",
+                                       "0 @I1@ INDI\n1 NAME Dora /Adler/\n"
+                                       "0 @I2@ INDI\n1 NAME Emil /Adler/\n"
+                                       "0 @I3@ INDI\n1 NAME Finn /Cole/\n");
+    Import({first});
+    EXPECT_EQ(Text("1002"), "2");
+    EXPECT_EQ(Text("1003"), "1");
+    EXPECT_EQ(Text("1035"), "2");
+    Import({second});
+    EXPECT_EQ(Text("1002"), "5");
+    EXPECT_EQ(Text("1003"), "1");
+    EXPECT_EQ(Text("1035"), "5");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowImportTest, AFileThatCannotBeReadEndsTheImportWithItsMessage) {
+    const QString good = WriteGedcom("good.ged", "0 @I1@ INDI\n1 NAME Anna /Berg/\n");
+    const QString missing = settings.Folder() + "/missing.ged";
+    const QString never = WriteGedcom("never.ged", "0 @I1@ INDI\n1 NAME Carl /Berg/\n");
+    Import({good, missing, never});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Import failed");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Failed to open file for reading: " + missing + ": iostream stream error");
+    EXPECT_FALSE(window.HasTree());
+    EXPECT_EQ(Text("1002"), "0");
+    EXPECT_EQ(Text("1035"), "0");
+}
+
+TEST_F(MainWindowImportTest, ExportWritesTheSiteIntoTheChosenFolder) {
+    Import({WriteGedcom("one.ged", "0 @I1@ INDI\n1 NAME Anna /Berg/\n")});
+    const QString site = settings.Folder() + "/site";
+    window.Settings().Export.Folder = site.toStdString();
+    window.findChild<QPushButton*>("1009")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "HTML generation complete");
+    EXPECT_TRUE(QFile::exists(site + "/surnames.htm"));
 }
 
 }  // namespace
