@@ -72,6 +72,10 @@ std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArgum
         return ReportUsageError(err, error.what());
     }
 
+    // Without an export there is no surname list to open.
+    if (arguments.noExport && arguments.openInBrowser) {
+        return ReportUsageError(err, "--open cannot be used with --no-export");
+    }
     if (outputOption->count() > 0) arguments.outputFolder = output;
     if (configOption->count() > 0) arguments.configFile = config;
     for (const std::string& text : overrides) {

@@ -1,5 +1,6 @@
 #include "cli/console_progress.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,14 @@ constexpr std::string_view kComplete = "HTML generation complete";
 
 }  // namespace
 
-ConsoleProgress::ConsoleProgress(std::ostream& err, Mode mode) : err_(err), mode_(mode) {}
+ConsoleProgress::ConsoleProgress(std::ostream& err, Mode mode, int columns)
+    : err_(err), mode_(mode), columns_(columns) {}
+
+int ConsoleProgress::StandardErrorColumns() {
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
+}
 
 ConsoleProgress::Mode ConsoleProgress::ModeForStandardError(bool quiet) {
     if (quiet) return Mode::Quiet;
@@ -95,6 +103,17 @@ void ConsoleProgress::DrawExport() {
 }
 
 void ConsoleProgress::Redraw(std::string_view line) {
+    if (columns_ > 1) {
+        // Count characters, not bytes: a UTF-8 continuation byte starts no character.
+        int characters = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+            if (++characters == columns_) {
+                line = line.substr(0, i);
+                break;
+            }
+        }
+    }
     // Back to the start of the line and erase what is left of the previous text.
     err_ << '\r' << line << "\x1b[K" << std::flush;
     lineOpen_ = true;

@@ -24,13 +24,17 @@ class ConsoleProgress final : public HeadlessWindowManager::Observer {
   public:
     enum class Mode { Terminal, Plain, Quiet };
 
-    ConsoleProgress(std::ostream& err, Mode mode);
+    // `columns` is the width of the terminal; a redrawn line is cut to one column less, so
+    // that it never wraps (which would defeat the redraw). 0 means no limit.
+    ConsoleProgress(std::ostream& err, Mode mode, int columns = 0);
     ConsoleProgress(const ConsoleProgress&) = delete;
     ConsoleProgress& operator=(const ConsoleProgress&) = delete;
 
     // Terminal when standard error is a terminal that understands the erase sequence (TERM is
     // set and not "dumb"), Plain otherwise; Quiet when `quiet`.
     static Mode ModeForStandardError(bool quiet);
+    // The width of the terminal on standard error; 0 when unknown.
+    static int StandardErrorColumns();
 
     void BeginImport(std::string_view path);
     // Ends the import line; `completed` is false after a failed import, whose error then
@@ -55,6 +59,7 @@ class ConsoleProgress final : public HeadlessWindowManager::Observer {
 
     std::ostream& err_;
     Mode mode_;
+    int columns_;
     std::string path_;
     std::uint64_t individuals_ = 0;
     std::uint64_t families_ = 0;

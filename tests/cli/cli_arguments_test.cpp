@@ -30,9 +30,8 @@ Parsed Parse(std::vector<std::string> words) {
 }
 
 TEST(CliArguments, ReadsEveryOptionAndKeepsFileOrder) {
-    Parsed parsed =
-        Parse({"-s", "IndividualsPerFile=5", "b.ged", "-o", "site", "--set",
-               "homepage=http://x/?a=b", "a.ged", "-c", "my.ini", "--no-export", "--open", "-q"});
+    Parsed parsed = Parse({"-s", "IndividualsPerFile=5", "b.ged", "-o", "site", "--set",
+                           "homepage=http://x/?a=b", "a.ged", "-c", "my.ini", "--open", "-q"});
     ASSERT_FALSE(parsed.exit.has_value()) << parsed.err;
     const CliArguments& a = parsed.arguments;
     EXPECT_EQ(a.gedcomFiles, (std::vector<std::string>{"b.ged", "a.ged"}));
@@ -43,11 +42,17 @@ TEST(CliArguments, ReadsEveryOptionAndKeepsFileOrder) {
     EXPECT_EQ(a.overrides[0].value, "5");
     EXPECT_EQ(a.overrides[1].key, "homepage");
     EXPECT_EQ(a.overrides[1].value, "http://x/?a=b");
-    EXPECT_TRUE(a.noExport);
+    EXPECT_FALSE(a.noExport);
     EXPECT_TRUE(a.openInBrowser);
     EXPECT_TRUE(a.quiet);
     EXPECT_EQ(parsed.out, "");
     EXPECT_EQ(parsed.err, "");
+}
+
+TEST(CliArguments, NoExportAlone) {
+    Parsed parsed = Parse({"--no-export", "a.ged"});
+    ASSERT_FALSE(parsed.exit.has_value()) << parsed.err;
+    EXPECT_TRUE(parsed.arguments.noExport);
 }
 
 TEST(CliArguments, OptionsNotGivenStayUnset) {
@@ -100,6 +105,8 @@ TEST(CliArguments, UsageErrorsExitWithTwo) {
         {{"a.ged", "-o"}, "tavorin-cli: --output: 1 required DIR missing" + hint},
         {{"-s", "Folder", "a.ged"}, "tavorin-cli: --set expects KEY=VALUE, not \"Folder\"" + hint},
         {{"-s", "=5", "a.ged"}, "tavorin-cli: --set expects KEY=VALUE, not \"=5\"" + hint},
+        {{"--open", "--no-export", "a.ged"},
+         "tavorin-cli: --open cannot be used with --no-export" + hint},
     };
     for (const Case& c : cases) {
         Parsed parsed = Parse(c.words);

@@ -83,6 +83,14 @@ TEST(ConsoleProgress, FailedExportEndsTheLineWithoutCompletion) {
     EXPECT_EQ(plain.str(), "Exporting Individuals\n");
 }
 
+TEST(ConsoleProgress, TerminalLineIsCutToTheWidthInCharacters) {
+    std::ostringstream err;
+    ConsoleProgress progress(err, ConsoleProgress::Mode::Terminal, 21);
+    progress.BeginImport("Ærø/Æblegård.ged");
+    progress.EndImport(true);
+    EXPECT_EQ(err.str(), "\rImporting Ærø/Æblegå\x1b[K\n");
+}
+
 TEST(ConsoleProgress, FailedImportEndsTheLineWithoutCounts) {
     std::ostringstream terminal, plain;
     ConsoleProgress onTerminal(terminal, ConsoleProgress::Mode::Terminal);
