@@ -88,27 +88,35 @@ bool FamilyTree::Import(std::string_view path, IWindowManager& windowManager,
     try {
         SetCurrentWindowManager(windowManager);
         const std::string& sourceFile = sourceFiles_.emplace_back(path);
-        GedcomReader reader(sourceFile);
-        noteIds_ = std::make_unique<IdMap>(NoteTable::GetNoteSlotCount());
-        individualIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(individualSlotCount_));
-        familyIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(familySlotCount_));
-
-        ReadRecords(reader, windowManager, sourceFile);
+        auto firstRecord = static_cast<std::int64_t>(individualSlotCount_);
+        {
+            GedcomReader reader(sourceFile);
+            noteIds_ = std::make_unique<IdMap>(NoteTable::GetNoteSlotCount());
+            individualIds_ = std::make_unique<IdMap>(firstRecord);
+            familyIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(familySlotCount_));
+            ReadRecords(reader, windowManager, sourceFile);
+        }
+        // The maps and the file are done with once the records are read; let them go before
+        // sorting needs memory of its own.
+        DropIdMaps();
         windowManager.SetIndividualCount(individualCount_);
         windowManager.SetFamilyCount(familyCount_);
-        SortNewIndividuals(individualIds_->Base(), windowManager, sortedCountStart);
+        SortNewIndividuals(firstRecord, windowManager, sortedCountStart);
         imported = true;
     } catch (const std::exception& failure) {
         errorSink.SetString(failure.what());
     } catch (...) {
         errorSink.SetString("Unknown Exception");
     }
-    // The maps only serve while one file is read; a failed import leaves a tree that the
-    // caller discards, so they go in both cases.
+    // A failed import leaves a tree that the caller discards; its maps go as well.
+    DropIdMaps();
+    return imported;
+}
+
+void FamilyTree::DropIdMaps() {
     familyIds_.reset();
     individualIds_.reset();
     noteIds_.reset();
-    return imported;
 }
 
 void FamilyTree::ReadRecords(GedcomReader& reader, IWindowManager& windowManager,

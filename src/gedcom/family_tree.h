@@ -75,6 +75,7 @@ class FamilyTree final : public IFamilyTree {
   private:
     void ReadRecords(GedcomReader& reader, IWindowManager& windowManager,
                      const std::string& sourceFile);
+    void DropIdMaps();
     void SortNewIndividuals(std::int64_t firstRecord, IWindowManager& windowManager,
                             std::uint64_t sortedCountStart);
 

@@ -14,23 +14,35 @@ NameOrder::NameOrder(IWindowManager& windowManager)
 
 void NameOrder::Add(std::int64_t record, const Individual& person) {
     if (collationKeys_ == nullptr) {
-        batch_.push_back(Entry{record, 0, 0});
+        batch_.push_back(Entry{record, 0, 0, 0});
         return;
     }
     batch_.push_back(MakeEntry(record, person));
 }
 
 NameOrder::Entry NameOrder::MakeEntry(std::int64_t record, const Individual& person) {
-    Entry entry{record, keys_.size(), 0};
+    Entry entry{record, 0, keys_.size(), 0};
     // Each key carries its own terminator, so the pair orders by surname first.
     collationKeys_->AppendCollationKey(person.surname(), keys_);
     collationKeys_->AppendCollationKey(person.givenNames(), keys_);
     entry.keyLength = keys_.size() - entry.keyOffset;
+    std::string_view key = KeyOf(entry);
+    for (std::size_t i = 0; i < 8; ++i) {
+        entry.prefix =
+            (entry.prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
     return entry;
 }
 
 std::string_view NameOrder::KeyOf(const Entry& entry) const {
     return std::string_view(keys_).substr(entry.keyOffset, entry.keyLength);
+}
+
+bool NameOrder::KeyLess(const Entry& a, const Entry& b) const {
+    if (a.prefix != b.prefix) {
+        return a.prefix < b.prefix;
+    }
+    return KeyOf(a) < KeyOf(b);
 }
 
 void NameOrder::SortBatch(const FamilyTree& tree) {
@@ -97,7 +109,7 @@ void NameOrder::MergeByKeys(std::vector<std::int64_t>& sorted, const FamilyTree&
     auto oldAt = existing.begin();
     for (const Entry& entry : batch_) {
         // Entries already in the index go first on equal keys.
-        while (oldAt != existing.end() && !(KeyOf(entry) < KeyOf(*oldAt))) {
+        while (oldAt != existing.end() && !KeyLess(entry, *oldAt)) {
             merged.push_back(oldAt->record);
             ++oldAt;
         }

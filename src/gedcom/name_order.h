@@ -36,6 +36,9 @@ class NameOrder {
   private:
     struct Entry {
         std::int64_t record;
+        // The key's first eight bytes, zero-padded, read big-endian: most comparisons end
+        // here, without touching the key bytes.
+        std::uint64_t prefix;
         std::uint64_t keyOffset;
         std::uint64_t keyLength;
     };
@@ -43,6 +46,8 @@ class NameOrder {
     // Appends the name key of `person` to keys_ and returns its entry.
     Entry MakeEntry(std::int64_t record, const Individual& person);
     std::string_view KeyOf(const Entry& entry) const;
+    // Bytewise order of the two keys.
+    bool KeyLess(const Entry& a, const Entry& b) const;
     void SortBatch(const FamilyTree& tree);
     void MergePairwise(std::vector<std::int64_t>& sorted, const FamilyTree& tree);
     void MergeByKeys(std::vector<std::int64_t>& sorted, const FamilyTree& tree);
