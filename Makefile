@@ -32,5 +32,15 @@ demo: configure
 	@$(BUILD_DIR)/tavorin-cli -c examples/demo.ini -o site examples/havranek-utf8.ged
 	@echo "Open the Site path above (site/surnames.htm) in a browser to see the example."
 
+# Speed: import and export of made-up trees of 10k, 100k and 1M individuals with the default
+# settings, against the machine's floor (reading the input, cp -r of the site) and the recorded
+# site digests. BENCHMARKS.md holds the latest figures.
+BENCH_SIZES ?= 10000,100000,1000000
+BENCH_RUNS  ?= 3
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target site_bench
+	@$(BUILD_DIR)/bench/site_bench --sizes $(BENCH_SIZES) --runs $(BENCH_RUNS) \
+		--digests bench/site_digests.txt
+
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)

@@ -1,13 +1,13 @@
 // Measures FamilyTree::Import on a large GEDCOM file: individuals per second, the time spent
 // reading records and sorting names, and the memory the tree holds.
 //
-//   tree_import_bench [--individuals N] [--seed S] [--keep PATH] [FILE]
+//   tree_import_bench [--individuals N] [--seed S] [--charset UTF-8|ANSEL] [--keep PATH]
+//                     [FILE]
 //
 // With FILE, imports that file. Without it, writes a made-up tree of N individuals (default
-// 1000000) from seed S (default 1) to a temporary file (or to PATH with --keep), imports it
-// and deletes it. The made-up people have one or two given names, a surname from a few
-// thousand, three to five events with dates and places, parent and spouse families, and now
-// and then a note.
+// 1000000) from seed S (default 1) in the given character set (default UTF-8) to a temporary
+// file (or to PATH with --keep), imports it and deletes it; bench/synthetic_gedcom.h describes
+// the made-up tree.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,10 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/synthetic_gedcom.h"
 #include "gedcom/family_tree.h"
 #include "services/headless_window_manager.h"
 #include "services/string_setter.h"
@@ -59,121 +59,6 @@ std::uint64_t ResidentBytes() {
     return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-const char* const kGiven[] = {
-    "John",   "Mary",   "William", "Elizabeth", "James",   "Sarah",  "Thomas", "Ann",
-    "George", "Jane",   "Henry",   "Margaret",  "Charles", "Alice",  "Robert", "Emma",
-    "Joseph", "Ellen",  "Samuel",  "Martha",    "Edward",  "Hannah", "Peter",  "Louisa",
-    "Anna",   "Johann", "Maria",   "Pieter",    "Grete",   "Jean",   "Marie",  "Lars",
-};
-const char* const kSyllables[] = {
-    "ab", "al",  "an",  "ber", "bro", "car", "da", "den", "el",  "fer", "gar", "ha",  "ing",
-    "jo", "kel", "lan", "mar", "mil", "nor", "ol", "per", "ros", "sen", "ter", "wal", "wood",
-};
-const char* const kPlaces[] = {
-    "Leeds, Yorkshire, England",
-    "Boston, Massachusetts, USA",
-    "Utrecht, Netherlands",
-    "Lyon, France",
-    "Bergen, Norway",
-    "Cork, Ireland",
-    "Hamburg, Germany",
-    "Toronto, Ontario, Canada",
-};
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-const char* const kJobs[] = {"Farmer", "Weaver", "Blacksmith", "Teacher", "Clerk", "Miner"};
-
-class TreeWriter {
-  public:
-    TreeWriter(std::ostream& out, std::uint64_t seed) : out_(out), random_(seed) {
-        for (int i = 0; i < 4000; ++i) {
-            std::string name;
-            int parts = 2 + Pick(2);
-            for (int p = 0; p < parts; ++p) {
-                name += kSyllables[Pick(std::size(kSyllables))];
-            }
-            name[0] = static_cast<char>(name[0] - 'a' + 'A');
-            surnames_.push_back(name);
-        }
-    }
-
-    // Writes households (two parents, zero to four children, one family record) until
-    // `individuals` people are written.
-    void Write(std::uint64_t individuals) {
-        out_ << "0 HEAD\n1 SOUR Tavorin bench\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"
-                "1 CHAR UTF-8\n";
-        std::uint64_t family = 0;
-        while (written_ < individuals) {
-            const std::string& surname = surnames_[Pick(surnames_.size())];
-            int year = 1700 + Pick(250);
-            std::uint64_t husband = Person(surname, year, family, true);
-            std::uint64_t wife = Person(surnames_[Pick(surnames_.size())], year + 2, family, true);
-            std::vector<std::uint64_t> children;
-            int count = Pick(5);
-            for (int c = 0; c < count && written_ < individuals; ++c) {
-                children.push_back(Person(surname, year + 25 + 2 * c, family, false));
-            }
-            out_ << "0 @F" << family << "@ FAM\n1 HUSB @I" << husband << "@\n1 WIFE @I" << wife
-                 << "@\n";
-            Event("MARR", year + 23);
-            for (std::uint64_t child : children) {
-                out_ << "1 CHIL @I" << child << "@\n";
-            }
-            ++family;
-        }
-        out_ << "0 TRLR\n";
-    }
-
-  private:
-    int Pick(std::size_t n) { return static_cast<int>(random_() % n); }
-
-    void Event(const char* tag, int year) {
-        out_ << "1 " << tag << "\n2 DATE " << 1 + Pick(28) << ' ' << kMonths[Pick(12)] << ' '
-             << year << "\n2 PLAC " << kPlaces[Pick(std::size(kPlaces))] << '\n';
-    }
-
-    std::uint64_t Person(const std::string& surname, int year, std::uint64_t family, bool parent) {
-        std::uint64_t id = written_++;
-        out_ << "0 @I" << id << "@ INDI\n1 NAME " << kGiven[Pick(std::size(kGiven))];
-        if (Pick(2) == 0) {
-            out_ << ' ' << kGiven[Pick(std::size(kGiven))];
-        }
-        out_ << " /" << surname << "/\n1 SEX " << (Pick(2) == 0 ? 'M' : 'F') << '\n';
-        Event("BIRT", year);
-        if (Pick(3) == 0) {
-            Event("CHR", year);
-        }
-        if (Pick(3) == 0) {
-            out_ << "1 OCCU " << kJobs[Pick(std::size(kJobs))] << '\n';
-        }
-        if (Pick(3) == 0) {
-            Event("RESI", year + 20 + Pick(30));
-        }
-        if (Pick(10) < 7) {
-            Event("DEAT", year + 40 + Pick(50));
-            Event("BURI", year + 90);
-        }
-        if (Pick(10) == 0) {
-            out_ << "1 NOTE Remembered in the parish book as a kind neighbour.\n"
-                    "2 CONT Moved twice.\n";
-        }
-        if (parent) {
-            out_ << "1 FAMS @F" << family << "@\n";
-            if (family > 0 && Pick(2) == 0) {
-                out_ << "1 FAMC @F" << random_() % family << "@\n";
-            }
-        } else {
-            out_ << "1 FAMC @F" << family << "@\n";
-        }
-        return id;
-    }
-
-    std::ostream& out_;
-    std::mt19937_64 random_;
-    std::vector<std::string> surnames_;
-    std::uint64_t written_ = 0;
-};
-
 // Notes when reading ends (the final individual count) and when sorting ends.
 class Timer : public tavorin::HeadlessWindowManager::Observer {
   public:
@@ -189,8 +74,8 @@ class Timer : public tavorin::HeadlessWindowManager::Observer {
 };
 
 int Usage() {
-    std::cerr << "usage: tree_import_bench [--individuals N] [--seed S] [--keep PATH] "
-                 "[FILE]\n";
+    std::cerr << "usage: tree_import_bench [--individuals N] [--seed S] [--charset UTF-8|ANSEL] "
+                 "[--keep PATH] [FILE]\n";
     return 2;
 }
 
@@ -201,9 +86,14 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::string keep;
     std::string file;
+    tavorin::bench::SyntheticCharset charset = tavorin::bench::SyntheticCharset::kUtf8;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--individuals" || arg == "--seed" || arg == "--keep") && i + 1 < argc) {
+        if (arg == "--charset" && i + 1 < argc) {
+            if (!tavorin::bench::ParseSyntheticCharset(argv[++i], charset)) {
+                return Usage();
+            }
+        } else if ((arg == "--individuals" || arg == "--seed" || arg == "--keep") && i + 1 < argc) {
             std::string value = argv[++i];
             if (arg == "--keep") {
                 keep = value;
@@ -229,16 +119,20 @@ int main(int argc, char** argv) {
                                   .string()
                             : keep;
         Clock::time_point start = Clock::now();
-        std::ofstream out(file, std::ios::binary);
-        TreeWriter(out, seed).Write(individuals);
-        out.close();
-        if (!out) {
-            std::cerr << "cannot write " << file << '\n';
+        tavorin::bench::SyntheticGedcomOptions options;
+        options.individuals = individuals;
+        options.seed = seed;
+        options.charset = charset;
+        try {
+            tavorin::bench::WriteSyntheticGedcom(file, options);
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
             return 1;
         }
-        std::printf("wrote %s: %llu individuals, %.1f MB, seed %llu, in %.2f s\n", file.c_str(),
+        std::printf("wrote %s: %llu individuals, %.1f MB, %s, seed %llu, in %.2f s\n", file.c_str(),
                     static_cast<unsigned long long>(individuals),
                     static_cast<double>(std::filesystem::file_size(file)) / 1e6,
+                    tavorin::bench::SyntheticCharsetName(charset),
                     static_cast<unsigned long long>(seed), SecondsSince(start));
     }
 

@@ -45,4 +45,12 @@ void HeadlessWindowManager::SetSortedCount(std::uint64_t count) {
     Count(Counter::kSorted, count, sortedCount_);
 }
 
+void HeadlessWindowManager::GetCreatedBanner(IStringSetter& out) {
+    if (bannerTime_) {
+        text_.FormatCreatedBanner(*bannerTime_, out);
+    } else {
+        TextServicesWindowManager::GetCreatedBanner(out);
+    }
+}
+
 }  // namespace tavorin

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ class HeadlessWindowManager final : public TextServicesWindowManager {
     // The observer (not owned; null for none) must outlive its use here.
     void SetObserver(Observer* observer) { observer_ = observer; }
 
+    // From now on GetCreatedBanner dates the banner `when` instead of the current time, so that
+    // two runs write identical pages (the benchmarks compare whole sites byte for byte).
+    void SetBannerTime(const std::tm& when) { bannerTime_ = when; }
+
     // From now on SetProgress returns false. Safe to call from a signal handler.
     void RequestQuit() { quitRequested_.store(true, std::memory_order_relaxed); }
     bool QuitRequested() const { return quitRequested_.load(std::memory_order_relaxed); }
@@ -52,6 +58,8 @@ class HeadlessWindowManager final : public TextServicesWindowManager {
     std::uint64_t FamilyCount() const { return familyCount_; }
     std::uint64_t SortedCount() const { return sortedCount_; }
 
+    void GetCreatedBanner(IStringSetter& out) override;
+
     void SetStatusText(std::string_view text) override;
     bool SetProgress(int position) override;
     void SetIndividualCount(std::uint64_t count) override;
@@ -62,6 +70,7 @@ class HeadlessWindowManager final : public TextServicesWindowManager {
     void Count(Counter counter, std::uint64_t count, std::uint64_t& field);
 
     Observer* observer_ = nullptr;
+    std::optional<std::tm> bannerTime_;
     std::atomic<bool> quitRequested_{false};
     std::string statusText_;
     std::vector<std::string> statusTexts_;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
+
+#include "services/string_setter.h"
 
 namespace tavorin {
 namespace {
@@ -82,6 +85,20 @@ TEST(HeadlessWindowManager, OffersTheSharedTextServicesAndCollationKeys) {
     keys->AppendCollationKey("Baker", b);
     EXPECT_LT(a, b);
     EXPECT_LT(windowManager.CompareStrings("Adams", "Baker"), 0);
+}
+
+TEST(HeadlessWindowManager, DatesTheBannerWithASetTime) {
+    TextServices services("C");
+    HeadlessWindowManager manager(services);
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mday = 1;
+    when.tm_wday = 1;
+    manager.SetBannerTime(when);
+    std::string banner;
+    TemplateStringSetter<> sink(banner);
+    manager.GetCreatedBanner(sink);
+    EXPECT_EQ(banner, "<H2 ALIGN=CENTER>Created Monday, January 01, 2024 </H2><BR>");
 }
 
 }  // namespace
