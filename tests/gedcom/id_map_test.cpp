@@ -19,17 +19,50 @@ TEST(IdMap, NumbersNewIdentifiersFromBaseInOrderOfFirstUse) {
 }
 
 TEST(IdMap, ComparesIdentifiersBytewise) {
+    // Numbered identifiers are placed by their number, so the table holds look-alikes that
+    // differ in leading zeros, prefix, or digits past what a number can hold.
+    const std::string identifiers[] = {
+        "@i1",
+        "@I1",
+        "@I1 ",
+        std::string("@I\0", 3),
+        "@I",
+        "@I01",
+        "@I001",
+        "@1",
+        "@01",
+        "1",
+        "",
+        "@I10",
+        "@J1",
+        "@I1234567890123456789",
+        "@I234567890123456789",
+        "@I11",
+        "@I17",
+        "@I33",
+    };
     IdMap ids(0);
-    EXPECT_EQ(ids.IndexOf("@i1"), 0);
-    EXPECT_EQ(ids.IndexOf("@I1"), 1);
-    EXPECT_EQ(ids.IndexOf("@I1 "), 2);
-    EXPECT_EQ(ids.IndexOf(std::string("@I\0", 3)), 3);
-    EXPECT_EQ(ids.IndexOf("@I"), 4);
+    for (std::size_t i = 0; i < std::size(identifiers); ++i) {
+        EXPECT_EQ(ids.IndexOf(identifiers[i]), static_cast<std::int64_t>(i)) << identifiers[i];
+    }
+    for (std::size_t i = 0; i < std::size(identifiers); ++i) {
+        EXPECT_EQ(ids.IndexOf(identifiers[i]), static_cast<std::int64_t>(i)) << identifiers[i];
+    }
 }
 
-// Short identifiers and ones longer than sixteen bytes, which are stored differently.
+// Numbered and unnumbered identifiers, short ones and ones longer than sixteen bytes (which
+// are stored differently), several prefixes.
 std::string Identifier(int i) {
-    return i % 3 == 0 ? "@INDIVIDUAL-RECORD-" + std::to_string(i) : "@I" + std::to_string(i);
+    switch (i % 4) {
+        case 0:
+            return "@INDIVIDUAL-RECORD-" + std::to_string(i);
+        case 1:
+            return "@I" + std::to_string(i);
+        case 2:
+            return "@P" + std::to_string(i) + "X";
+        default:
+            return "@" + std::to_string(i * 7);
+    }
 }
 
 TEST(IdMap, KeepsEveryIdentifierAcrossGrowth) {
