@@ -62,8 +62,8 @@ ChartPropertyPage::ChartPropertyPage(const ChartPageLayout& layout, IPlatformDia
         });
     }
     auto* numbers = new QFormLayout();
-    generations_ = MakeEdit(layout.generationsId);
-    indent_ = MakeEdit(layout.indentId);
+    generations_ = MakeNumberEdit(layout.generationsId);
+    indent_ = MakeNumberEdit(layout.indentId);
     numbers->addRow(QStringLiteral("Number of generations"), generations_);
     numbers->addRow(QStringLiteral("Indent per generation"), indent_);
     column->addLayout(numbers);

@@ -11,9 +11,9 @@ FileSizePropertyPage::FileSizePropertyPage(IPlatformDialogs& dialogs, bool toolT
     : PropertyPage(QStringLiteral("File Size"), dialogs, toolTips) {
     QGroupBox* group = MakeGroup(QStringLiteral("Output File Size Control"));
     auto* form = new QFormLayout(group);
-    individualsPerFile_ = MakeEdit(1012);
-    indexBlockSize_ = MakeEdit(1014);
-    indexBlocksPerFile_ = MakeEdit(1027);
+    individualsPerFile_ = MakeNumberEdit(1012);
+    indexBlockSize_ = MakeNumberEdit(1014);
+    indexBlocksPerFile_ = MakeNumberEdit(1027);
     includePlaces_ = MakeCheckBox(1050, QStringLiteral("Index Includes Places"));
     form->addRow(QStringLiteral("Individuals per File"), individualsPerFile_);
     form->addRow(QStringLiteral("Index Block Size"), indexBlockSize_);

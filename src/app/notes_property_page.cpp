@@ -13,8 +13,7 @@ NotesPropertyPage::NotesPropertyPage(IPlatformDialogs& dialogs, bool toolTips)
     auto* grid = new QGridLayout(group);
     includeNotesBox_ = MakeCheckBox(1031, QStringLiteral("Include &Note Pages"));
     wrapBox_ = MakeCheckBox(1032, QStringLiteral("Force &Word Wrap notes pages at column"));
-    wrapAt_ = MakeEdit(1037);
-    wrapAt_->setMaximumWidth(60);
+    wrapAt_ = MakeNumberEdit(1037);
     retainBox_ = MakeCheckBox(1033, QStringLiteral("&Retain formatting"));
     grid->addWidget(includeNotesBox_, 0, 0, 1, 2);
     grid->addWidget(retainBox_, 1, 0, 1, 2);

@@ -23,6 +23,8 @@ OptionsPropertySheet::OptionsPropertySheet(CTavorinDlg& mainWindow, bool toolTip
     setWindowTitle(QStringLiteral("Options"));
     setObjectName(QStringLiteral("OptionsPropertySheet"));
     tabs_ = new QTabWidget(this);
+    // All eight tabs stay in sight; the sheet is as wide as they need.
+    tabs_->setUsesScrollButtons(false);
     ancestors_ = new AncestorPropertyPage(dialogs, toolTips);
     descendents_ = new DescendentPropertyPage(dialogs, toolTips);
     indEvents_ = new IndEventsPropertyPage(dialogs, toolTips);

@@ -93,6 +93,12 @@ QLineEdit* PropertyPage::MakeEdit(int id) {
     return edit;
 }
 
+QLineEdit* PropertyPage::MakeNumberEdit(int id) {
+    QLineEdit* edit = MakeEdit(id);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+    return edit;
+}
+
 QCheckBox* PropertyPage::MakeCheckBox(int id, const QString& text) {
     auto* box = new QCheckBox(text, this);
     box->setObjectName(ControlName(id));

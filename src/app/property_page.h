@@ -64,6 +64,8 @@ class PropertyPage : public QWidget {
     // Helpers that build controls named by their ids.
     QGroupBox* MakeGroup(const QString& title);
     QLineEdit* MakeEdit(int id);
+    // A short edit for a number.
+    QLineEdit* MakeNumberEdit(int id);
     QCheckBox* MakeCheckBox(int id, const QString& text);
     // The control with `id` on this page.
     QWidget* Control(int id) const;
