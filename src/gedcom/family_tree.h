@@ -36,7 +36,7 @@ class FamilyTree final : public IFamilyTree {
     std::uint64_t GetIndividualCount() const override { return individualCount_; }
     std::uint64_t GetFamilyCount() const override { return familyCount_; }
     // Defined by the site writer (src/html).
-    void Export(const ExportOptions& options, IWindowManager& windowManager) override;
+    ExportResult Export(const ExportOptions& options, IWindowManager& windowManager) override;
 
     // Highest record index in use + 1.
     std::uint64_t individualSlotCount() const { return individualSlotCount_; }

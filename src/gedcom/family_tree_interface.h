@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "html/export_options.h"
+#include "html/export_result.h"
 #include "services/string_setter.h"
 #include "services/window_manager_interface.h"
 
@@ -26,8 +27,10 @@ class IFamilyTree {
     virtual std::uint64_t GetIndividualCount() const = 0;
     // FAM records read over all imports, duplicates included.
     virtual std::uint64_t GetFamilyCount() const = 0;
-    // Writes the web site. Throws the stream failure when a page cannot be written.
-    virtual void Export(const ExportOptions& options, IWindowManager& windowManager) = 0;
+    // Writes the web site. Throws the stream failure when a page cannot be written. Parts
+    // that were left out while the rest was written (a text index file that could not be
+    // opened) are reported as warnings in the result, for the caller to show.
+    virtual ExportResult Export(const ExportOptions& options, IWindowManager& windowManager) = 0;
 };
 
 }  // namespace tavorin

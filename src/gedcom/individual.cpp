@@ -34,21 +34,26 @@ void Individual::SetSource(const std::string* sourceFile, std::string_view gedco
 
 std::string Individual::FullName() const {
     std::string name;
+    name.reserve(givenNames_.size() + surname_.size() + suffix().size() + 2);
+    AppendFullName(name);
+    return name;
+}
+
+void Individual::AppendFullName(std::string& text) const {
     const std::string& suffixText = suffix();
-    name.reserve(givenNames_.size() + surname_.size() + suffixText.size() + 2);
-    name = givenNames_;
+    if (givenNames_.empty() && surname_.empty() && suffixText.empty()) {
+        text += "(Name Unknown)";
+        return;
+    }
+    text += givenNames_;
     if (!surname_.empty()) {
-        name += ' ';
-        name += surname_;
+        text += ' ';
+        text += surname_;
     }
     if (!suffixText.empty()) {
-        name += ' ';
-        name += suffixText;
+        text += ' ';
+        text += suffixText;
     }
-    if (name.empty()) {
-        name = "(Name Unknown)";
-    }
-    return name;
 }
 
 EstimatedYear Individual::EstimateBirthYear() const {

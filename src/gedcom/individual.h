@@ -70,6 +70,8 @@ class Individual {
     // "(Name Unknown)" when all three are empty. A surname without given names therefore
     // starts with a blank.
     std::string FullName() const;
+    // FullName appended to `text`, for writers that reuse one buffer.
+    void AppendFullName(std::string& text) const;
 
     // The birth year: the year of the principal birth event (EventList::FindBirth) when it has
     // one; otherwise the first event with a year, less that event kind's typical age unless

@@ -1,7 +1,9 @@
 #include "html/export_context.h"
 
 #include "html/page_frame.h"
+#include "html/partition_options.h"
 #include "pages/path_separator.h"
+#include "services/text_helpers.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin {
@@ -21,6 +23,10 @@ std::string NormaliseFolder(std::string folder) {
         folder += kPathSeparator;
     }
     return folder;
+}
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string SeparatorBlock() {
@@ -43,6 +49,27 @@ ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
       separatorBlock(SeparatorBlock()),
       ancestorIndent(options.AncestorIndent, ' '),
       descendentIndent(options.DescendentIndent, ' ') {}
+
+void ExportContext::AppendSiteLinks(std::string& text) const {
+    const bool flat = GetUseFlatDirectoryStructure();
+    text += flat ? "Go To <A HREF=\"surnames.htm\">List Of Surnames</A><BR>\n"
+                 : "Go To <A HREF=\"../surnames.htm\">List Of Surnames</A><BR>\n";
+    if (!options.HomePage.empty()) {
+        const bool relative = !StartsWithIgnoreCase(options.HomePage, "http://") &&
+                              !StartsWithIgnoreCase(options.HomePage, "https://");
+        text += (!flat && relative) ? "Go To <A HREF=\"../" : "Go To <A HREF=\"";
+        text += options.HomePage;
+        text += "\">Home Page</A><BR>\n";
+    }
+    if (!options.EMailAddress.empty()) {
+        text += "For further information email: <A HREF=\"";
+        text += encodedMailto;
+        text += encodedEMail;
+        text += "\">";
+        text += encodedEMail;
+        text += "</A><BR>\n";
+    }
+}
 
 void PhaseProgress::Report(std::uint64_t counter) {
     if (total_ == 0) {

@@ -66,6 +66,15 @@ struct ExportContext {
     std::vector<SurnameGroup> surnameGroups;
     // Links from the index pages to each letter heading, built while numbering.
     std::string indexLettersLine;
+
+    // What the export could not do while it went on (ExportResult::warnings).
+    std::vector<std::string> warnings;
+
+    // Appends the links that close the index and people pages, each line ending with "<BR>\n":
+    // "Go To" the surname list, "Go To" the home page when there is one (with "../" in front
+    // of a relative address on a page in a sub-folder), and the encoded e-mail link when
+    // there is an address.
+    void AppendSiteLinks(std::string& text) const;
 };
 
 // Reports the progress of one phase: before entry `counter` of `total`, the percentage

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "gedcom/family_tree.h"
 #include "html/export_context.h"
@@ -86,7 +87,7 @@ void NumberAndGroup(ExportContext& context) {
 
 }  // namespace
 
-void FamilyTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
+ExportResult FamilyTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
     ExportContext context(*this, options, windowManager);
 
     LearnInitialLetters(context);
@@ -108,6 +109,7 @@ void FamilyTree::Export(const ExportOptions& options, IWindowManager& windowMana
     if (options.IncludeNotes) {
         WriteRelationshipNotes(context);
     }
+    return ExportResult{std::move(context.warnings)};
 }
 
 }  // namespace tavorin

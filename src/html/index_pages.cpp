@@ -10,7 +10,6 @@
 #include "html/partition_options.h"
 #include "pages/links.h"
 #include "pages/page_file_names.h"
-#include "services/text_helpers.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin {
@@ -23,10 +22,6 @@ void AppendDecimal(std::uint64_t value, std::string& text) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Appends a birth or death cell: the event's abbreviation and date, and its place when asked
@@ -250,24 +245,8 @@ class IndexWriter {
             row_ += "<BR>\n";
         }
 
-        row_ += flat_ ? "\nGo To <A HREF=\"surnames.htm\">List Of Surnames</A><BR>\n"
-                      : "\nGo To <A HREF=\"../surnames.htm\">List Of Surnames</A><BR>\n";
-        const ExportOptions& options = context_.options;
-        if (!options.HomePage.empty()) {
-            const bool relative = !StartsWithIgnoreCase(options.HomePage, "http://") &&
-                                  !StartsWithIgnoreCase(options.HomePage, "https://");
-            row_ += (!flat_ && relative) ? "Go To <A HREF=\"../" : "Go To <A HREF=\"";
-            row_ += options.HomePage;
-            row_ += "\">Home Page</A><BR>\n";
-        }
-        if (!options.EMailAddress.empty()) {
-            row_ += "For further information email: <A HREF=\"";
-            row_ += context_.encodedMailto;
-            row_ += context_.encodedEMail;
-            row_ += "\">";
-            row_ += context_.encodedEMail;
-            row_ += "</A><BR>\n";
-        }
+        row_ += '\n';
+        context_.AppendSiteLinks(row_);
         row_ += "<HR>\n</DIV>";
     }
 

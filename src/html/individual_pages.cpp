@@ -1,10 +1,199 @@
 #include "html/individual_pages.h"
 
+#include <cstdint>
+#include <string>
+
+#include "gedcom/family_tree.h"
 #include "html/export_context.h"
+#include "html/gendex_options.h"
+#include "html/individual_entry.h"
+#include "html/page_frame.h"
+#include "html/partition_options.h"
+#include "html/text_index.h"
+#include "pages/links.h"
+#include "pages/page_file_names.h"
 
 namespace tavorin {
 
-// The people pages are not written yet: this keeps their place in the export's order.
-void WriteIndividualPages(ExportContext&) {}
+namespace {
+
+void WriteText(std::ostream& stream, std::string_view text) {
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// Walks the individuals in sort order, keeping the people page and its companion pages open
+// for as long as the individuals belong to the same page number.
+class IndividualPagesWriter {
+  public:
+    explicit IndividualPagesWriter(ExportContext& context)
+        : context_(context),
+          options_(context.options),
+          tree_(context.tree),
+          flat_(GetUseFlatDirectoryStructure()),
+          perFile_(static_cast<std::uint64_t>(GetIndividualsPerFile())),
+          includeGedcomId_(GetIndexIncludesGedcomId() != 0),
+          entries_(context.tree,
+                   EntryOptions{options_.IncludeNotes, options_.IncludeAncestorChart,
+                                options_.NumAncestorGenerations, context.ancestorIndent,
+                                options_.IncludeDescendentChart, options_.NumDescendentGenerations,
+                                context.descendentIndent}),
+          streams_{context.mainStream, context.notesStream, context.AncestorChartStream(),
+                   context.DescendantChartStream()},
+          navigation_(Navigation(context)) {}
+
+    void Write() {
+        const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+        PhaseProgress progress(context_.windowManager, sorted.size());
+        for (std::size_t counter = 0; counter < sorted.size(); ++counter) {
+            progress.Report(counter);
+            WriteIndividual(counter);
+        }
+        if (pageOpen_) {
+            ClosePages();
+        }
+    }
+
+  private:
+    // The links after every entry: the surname list, the home page, the e-mail address.
+    static std::string Navigation(const ExportContext& context) {
+        std::string text = "<DIV><HR>\n";
+        context.AppendSiteLinks(text);
+        text += "<HR>\n</DIV>\n";
+        return text;
+    }
+
+    void WriteIndividual(std::size_t counter) {
+        const std::int64_t record = tree_.sortedIndividuals()[counter];
+        const Individual& individual = *tree_.GetIndividual(record);
+        const std::uint64_t position = individual.sortPosition();
+        const std::uint32_t page = PeoplePageNumber(position);
+        if (!pageOpen_ || page != pageNumber_) {
+            if (pageOpen_) {
+                ClosePages();
+            }
+            OpenPages(counter, position, page);
+        } else if (position != 0) {
+            WriteSeparators();
+        }
+
+        WriteTextIndexRow(context_.textIndexStream, individual, pageName_, GetIndexFieldSeparator(),
+                          record, includeGedcomId_, line_);
+        if (includeGedcomId_) {
+            line_.assign("<!-- ORIGINAL GEDCOM FILE: \"");
+            line_ += individual.sourceFile();
+            line_ += "\"; GEDCOM ID: ";
+            line_ += individual.gedcomId();
+            line_ += " -->\n";
+            WriteText(context_.mainStream, line_);
+        }
+        entries_.WriteEntry(streams_, individual, record);
+        WriteText(context_.mainStream, navigation_);
+        if (entries_.HasNotes(individual)) {
+            line_.assign("<DIV>Return to ");
+            name_.clear();
+            individual.AppendFullName(name_);
+            AppendPersonLink(position, record, name_, line_);
+            line_ += "</DIV>\n";
+            WriteText(context_.notesStream, line_);
+        }
+    }
+
+    // Opens the people page of `page` and its companions, titled after the first and the last
+    // individual they will hold.
+    void OpenPages(std::size_t counter, std::uint64_t position, std::uint32_t page) {
+        pageNumber_ = page;
+        pageOpen_ = true;
+        pageName_.clear();
+        AppendPeopleFileName(position, pageName_);
+
+        const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+        title_.clear();
+        tree_.GetIndividual(sorted[counter])->AppendFullName(title_);
+        if (perFile_ > 1) {
+            const std::size_t last =
+                std::min<std::uint64_t>(counter + perFile_ - 1, sorted.size() - 1);
+            title_ += " - ";
+            tree_.GetIndividual(sorted[last])->AppendFullName(title_);
+        }
+
+        OpenPage(context_.mainStream, pageName_, {});
+        if (options_.SeparateAncestorChart) {
+            name_.clear();
+            AppendAncestorChartFileName(position, name_);
+            OpenPage(context_.ancestorChartPageStream, name_, "Ancestor Charts: ");
+        }
+        if (options_.SeparateDescendentChart) {
+            name_.clear();
+            AppendDescendentChartFileName(position, name_);
+            OpenPage(context_.descendantChartPageStream, name_, "Decendant Lists: ");
+        }
+        if (options_.IncludeNotes) {
+            name_.clear();
+            AppendNotesFileName(position, name_);
+            OpenPage(context_.notesStream, name_, "Notes: ");
+        }
+    }
+
+    void OpenPage(oHtmlStrm& stream, std::string_view name, std::string_view titlePrefix) {
+        path_.assign(context_.outputFolder);
+        path_ += name;
+        stream.SetFileName(path_);
+        line_.assign(titlePrefix);
+        line_ += title_;
+        WritePageHead(stream, line_, options_.IncludeStyleSheetRef, options_.StyleSheetName, flat_);
+    }
+
+    void WriteSeparators() {
+        WriteText(context_.mainStream, context_.separatorBlock);
+        if (options_.SeparateAncestorChart) {
+            WriteText(context_.ancestorChartPageStream, context_.separatorBlock);
+        }
+        if (options_.SeparateDescendentChart) {
+            WriteText(context_.descendantChartPageStream, context_.separatorBlock);
+        }
+        if (options_.IncludeNotes) {
+            WriteText(context_.notesStream, context_.separatorBlock);
+        }
+    }
+
+    void ClosePages() {
+        context_.mainStream.Close();
+        if (options_.SeparateAncestorChart) {
+            context_.ancestorChartPageStream.Close();
+        }
+        if (options_.SeparateDescendentChart) {
+            context_.descendantChartPageStream.Close();
+        }
+        if (options_.IncludeNotes) {
+            context_.notesStream.Close();
+        }
+        pageOpen_ = false;
+    }
+
+    ExportContext& context_;
+    const ExportOptions& options_;
+    const FamilyTree& tree_;
+    const bool flat_;
+    const std::uint64_t perFile_;
+    const bool includeGedcomId_;
+    EntryWriter entries_;
+    const EntryStreams streams_;
+    const std::string navigation_;
+
+    bool pageOpen_ = false;
+    std::uint32_t pageNumber_ = 0;
+    // The people page being written, relative to the output folder.
+    std::string pageName_;
+    std::string title_;
+    std::string path_;
+    std::string name_;
+    std::string line_;
+};
+
+}  // namespace
+
+void WriteIndividualPages(ExportContext& context) {
+    IndividualPagesWriter(context).Write();
+}
 
 }  // namespace tavorin

@@ -1,12 +1,133 @@
 #include "html/text_index.h"
 
+#include <charconv>
+#include <fstream>
+#include <ostream>
+
+#include "events/gen_event.h"
+#include "gedcom/individual.h"
 #include "html/export_context.h"
+#include "html/gendex_options.h"
+#include "pages/path_separator.h"
 
 namespace tavorin {
 
-// The text index is not written yet: these keep its place in the export's order.
-void OpenTextIndex(ExportContext&) {}
+namespace {
 
-void CloseTextIndex(ExportContext&) {}
+constexpr std::string_view kTextIndexName = "index.txt";
+
+void AppendDecimal(std::int64_t value, std::string& text) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+// The date and place fields of a birth or death; the place in double quotes when it is there.
+void AppendEventFields(const GenEvent* event, std::string_view separator, std::string& line) {
+    if (event == nullptr || !event->HasDateOrPlace()) {
+        line += separator;
+        return;
+    }
+    line += event->GetDate();
+    line += separator;
+    if (!event->GetPlace().empty()) {
+        line += '"';
+        line += event->GetPlace();
+        line += '"';
+    }
+}
+
+std::string TextIndexPath(const ExportContext& context) {
+    std::string path = context.outputFolder;
+    path += kTextIndexName;
+    return path;
+}
+
+}  // namespace
+
+void WriteTextIndexHeader(std::ostream& stream, std::string_view separator, bool includeGedcomId) {
+    std::string line;
+    if (includeGedcomId) {
+        line += "Original Gedcom File";
+        line += separator;
+        line += "GedCom ID";
+        line += separator;
+    }
+    for (const std::string_view field :
+         {"URL", "Surname", "Given Name", "Birth Date", "Birth Place", "Death Date"}) {
+        line += field;
+        line += separator;
+    }
+    line += "Death Place\n";
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+    stream.flush();
+}
+
+void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
+                        std::string_view separator, std::int64_t record, bool includeGedcomId,
+                        std::string& line) {
+    if (includeGedcomId) {
+        line += individual.sourceFile();
+        line += separator;
+        line += individual.gedcomId();
+        line += separator;
+    }
+    const std::size_t address = line.size();
+    line += pageName;
+    SeparatorsToSlashes(line, address);
+    line += "#I";
+    AppendDecimal(record, line);
+    line += separator;
+    line += individual.surname();
+    line += separator;
+    line += individual.givenNames();
+    line += separator;
+    AppendEventFields(individual.events().FindBirth(), separator, line);
+    line += separator;
+    AppendEventFields(individual.events().FindDeath(), separator, line);
+    line += '\n';
+}
+
+void WriteTextIndexRow(std::ostream& stream, const Individual& individual,
+                       std::string_view pageName, std::string_view separator, std::int64_t record,
+                       bool includeGedcomId, std::string& line) {
+    // A text index that could not be opened leaves its stream failed: its rows are dropped.
+    if (GetIndexRequired() == 0 || !stream.good() ||
+        (individual.surname().empty() && individual.givenNames().empty())) {
+        return;
+    }
+    line.clear();
+    AppendTextIndexRow(individual, pageName, separator, record, includeGedcomId, line);
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+    // Each line reaches the file at once, so other programs may read it while the export runs.
+    stream.flush();
+}
+
+void OpenTextIndex(ExportContext& context) {
+    if (GetIndexRequired() == 0) {
+        return;
+    }
+    const std::string path = TextIndexPath(context);
+    context.textIndexStream.open(path, std::ios::out | std::ios::trunc);
+    if (!context.textIndexStream.is_open()) {
+        context.warnings.push_back("Text index not written: can not open file for writing: " +
+                                   path);
+        return;
+    }
+    WriteTextIndexHeader(context.textIndexStream, GetIndexFieldSeparator(),
+                         GetIndexIncludesGedcomId() != 0);
+}
+
+void CloseTextIndex(ExportContext& context) {
+    std::ofstream& stream = context.textIndexStream;
+    if (!stream.is_open()) {
+        return;
+    }
+    stream.close();
+    if (stream.fail()) {
+        context.warnings.push_back("Text index incomplete: can not write file: " +
+                                   TextIndexPath(context));
+    }
+}
 
 }  // namespace tavorin

@@ -37,22 +37,33 @@ void AppendPersonTarget(AppendName appendName, std::uint64_t sortPosition, std::
     text += "\">";
 }
 
-std::string LinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
-                   std::string_view linkText) {
-    std::string text;
+void AppendLinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
+                  std::string_view linkText, std::string& text) {
     AppendPersonTarget(appendName, sortPosition, recordIndex, text);
     text += linkText;
     text += "</A>";
+}
+
+std::string LinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
+                   std::string_view linkText) {
+    std::string text;
+    AppendLinkTo(appendName, sortPosition, recordIndex, linkText, text);
     return text;
 }
 
-std::string Heading(char anchorLetter, std::int64_t index, std::string_view headingText) {
-    std::string text = "<H1 ALIGN=CENTER><A NAME=\"";
+void AppendHeading(char anchorLetter, std::int64_t index, std::string_view headingText,
+                   std::string& text) {
+    text += "<H1 ALIGN=CENTER><A NAME=\"";
     text += anchorLetter;
     AppendDecimal(index, text);
     text += "\">";
     text += headingText;
     text += "</A></H1><BR>\n";
+}
+
+std::string Heading(char anchorLetter, std::int64_t index, std::string_view headingText) {
+    std::string text;
+    AppendHeading(anchorLetter, index, headingText, text);
     return text;
 }
 
@@ -89,13 +100,48 @@ std::string NotesLink(std::uint64_t sortPosition, std::int64_t recordIndex, std:
     return LinkTo(AppendNotesFileName, sortPosition, recordIndex, text);
 }
 
-std::string RelationshipNotesLink(std::int64_t familyIndex) {
-    std::string text = "<A HREF=\"";
+void AppendRelationshipNotesLink(std::int64_t familyIndex, std::string& text) {
+    text += "<A HREF=\"";
     AppendAddress(AppendRelationshipNotesFileName, static_cast<std::uint64_t>(familyIndex), text);
     text += "#F";
     AppendDecimal(familyIndex, text);
     text += "\">Relationship Notes</A>";
+}
+
+std::string RelationshipNotesLink(std::int64_t familyIndex) {
+    std::string text;
+    AppendRelationshipNotesLink(familyIndex, text);
     return text;
+}
+
+void AppendPersonLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                      std::string_view linkText, std::string& text) {
+    AppendLinkTo(AppendPeopleFileName, sortPosition, recordIndex, linkText, text);
+}
+
+void AppendAncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                             std::string_view linkText, std::string& text) {
+    AppendLinkTo(AppendAncestorChartFileName, sortPosition, recordIndex, linkText, text);
+}
+
+void AppendDescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                               std::string_view linkText, std::string& text) {
+    AppendLinkTo(AppendDescendentChartFileName, sortPosition, recordIndex, linkText, text);
+}
+
+void AppendNotesLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                     std::string_view linkText, std::string& text) {
+    AppendLinkTo(AppendNotesFileName, sortPosition, recordIndex, linkText, text);
+}
+
+void AppendPersonHeading(std::int64_t recordIndex, std::string_view headingText,
+                         std::string& text) {
+    AppendHeading('I', recordIndex, headingText, text);
+}
+
+void AppendFamilyHeading(std::int64_t familyIndex, std::string_view headingText,
+                         std::string& text) {
+    AppendHeading('F', familyIndex, headingText, text);
 }
 
 void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,

@@ -41,4 +41,17 @@ void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
 std::string PersonHeading(std::int64_t recordIndex, std::string_view text);
 std::string FamilyHeading(std::int64_t familyIndex, std::string_view text);
 
+// The same pieces appended to `text`, for page writers that reuse one buffer.
+void AppendPersonLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                      std::string_view linkText, std::string& text);
+void AppendAncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                             std::string_view linkText, std::string& text);
+void AppendDescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                               std::string_view linkText, std::string& text);
+void AppendNotesLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+                     std::string_view linkText, std::string& text);
+void AppendRelationshipNotesLink(std::int64_t familyIndex, std::string& text);
+void AppendPersonHeading(std::int64_t recordIndex, std::string_view headingText, std::string& text);
+void AppendFamilyHeading(std::int64_t familyIndex, std::string_view headingText, std::string& text);
+
 }  // namespace tavorin

@@ -9,6 +9,7 @@
 #include "../pages/partition_guard.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
+#include "gendex_guard.h"
 #include "html/export_options.h"
 #include "html/index_pages.h"
 #include "services/string_setter.h"
@@ -105,6 +106,7 @@ class SiteExport : public testing::TempFolderTest {
     testing::FakeWindowManager windowManager;
     FamilyTree tree;
     ExportOptions options;
+    testing::GendexGuard gendex{false, ",", false};
 };
 
 TEST_F(SiteExport, EmptyTreeWritesOnlyTheSurnameList) {
@@ -214,7 +216,8 @@ TEST_F(SiteExport, IndexPageWholeWithBlocksEventsAndLinks) {
         Indi(2, "Carl /BAKER/", "1 BIRT\n2 PLAC Hull\n") +
         Indi(3, "Dora /CLARK/", "1 BIRT\n2 DATE ABT 1920\n"));
     Export();
-    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"index/x0000000.htm", "surnames.htm"}));
+    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"index/x0000000.htm", "people/p0000000.htm",
+                                                     "surnames.htm"}));
 
     const std::string letters =
         "<A HREF=\"x0000000.htm#xIndB\">B</A>, <A HREF=\"x0000000.htm#xIndC\">C</A>";
@@ -271,7 +274,8 @@ TEST_F(SiteExport, IndexBlocksOfFortyIndividuals) {
     testing::PartitionGuard partition(20, 15, 5, false);
     Import(People(1, 40, "SMITH"));
     Export();
-    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"index/x0000000.htm", "surnames.htm"}));
+    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"index/x0000000.htm", "people/p0000000.htm",
+                                                     "people/p0000001.htm", "surnames.htm"}));
     const std::string page = Site("index/x0000000.htm");
     const std::string letters = "<A HREF=\"x0000000.htm#xIndS\">S</A>";
     EXPECT_EQ(Count(page, "<H1>Index Of People</H1>"), 3u);
@@ -300,6 +304,8 @@ TEST_F(SiteExport, IndexOfSeventySixStartsASecondPage) {
     Import(People(1, 76, "SMITH"));
     Export();
     EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"index/x0000000.htm", "index/x0000001.htm",
+                                                     "people/p0000000.htm", "people/p0000001.htm",
+                                                     "people/p0000002.htm", "people/p0000003.htm",
                                                      "surnames.htm"}));
     const std::string first = Site("index/x0000000.htm");
     EXPECT_EQ(Count(first, kSeparator), 4u);
@@ -347,7 +353,8 @@ TEST_F(SiteExport, FlatLayoutLinksWithoutFolders) {
     options.HomePage = "home.htm";
     Import(Indi(1, "Anna /BAKER/"));
     Export();
-    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"surnames.htm", "x0000000.htm"}));
+    EXPECT_EQ(SiteFiles(),
+              (std::vector<std::string>{"p0000000.htm", "surnames.htm", "x0000000.htm"}));
     const std::string index = Site("x0000000.htm");
     EXPECT_TRUE(index.starts_with(Head("Index: BAKER, Anna - BAKER, Anna", "style.css")));
     EXPECT_NE(index.find("<A HREF=\"p0000000.htm#I0\">BAKER, Anna</A>"), std::string::npos);

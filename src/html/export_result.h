@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavorin {
+
+// What an export reports besides the pages it wrote. An export that cannot write a page ends
+// with the stream failure instead; warnings are for parts the export left out or could not
+// finish while the site itself was written.
+struct ExportResult {
+    // Complete sentences for the user, each naming the file concerned, in the order they
+    // arose. Empty when everything asked for was written.
+    std::vector<std::string> warnings;
+};
+
+}  // namespace tavorin

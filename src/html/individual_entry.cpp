@@ -1,0 +1,270 @@
+#include "html/individual_entry.h"
+
+#include <ostream>
+
+#include "events/gen_event.h"
+#include "gedcom/family.h"
+#include "gedcom/family_tree.h"
+#include "gedcom/individual.h"
+#include "gedcom/pedigree.h"
+#include "pages/links.h"
+#include "pages/note_format.h"
+
+namespace tavorin {
+
+namespace {
+
+// The label of a parent line after the pedigree of the link to the parents' family.
+std::string_view ParentLabel(int pedigree) {
+    switch (pedigree) {
+        case kPedigreeAdopted:
+            return " [Adoptive]";
+        case kPedigreeFoster:
+            return " [Foster]";
+        case kPedigreeSealing:
+            return " [Sealing]";
+        default:
+            return {};
+    }
+}
+
+constexpr std::string_view kSeparator = ", ";
+
+}  // namespace
+
+EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options)
+    : tree_(tree), options_(options), charts_(tree) {}
+
+bool EntryWriter::HasNotes(const Individual& individual) const {
+    return options_.includeNotes && individual.HasNotes();
+}
+
+void EntryWriter::OpenList() {
+    if (!listOpen_) {
+        main_ += "<UL>\n";
+        listOpen_ = true;
+    }
+}
+
+void EntryWriter::CloseList(std::string_view closing) {
+    if (listOpen_) {
+        main_ += closing;
+        listOpen_ = false;
+    }
+}
+
+void EntryWriter::AppendLink(std::int64_t record, const Individual& individual) {
+    otherName_.clear();
+    individual.AppendFullName(otherName_);
+    AppendPersonLink(individual.sortPosition(), record, otherName_, main_);
+}
+
+void EntryWriter::FlushMain(std::ostream& stream) {
+    if (!main_.empty()) {
+        stream.write(main_.data(), static_cast<std::streamsize>(main_.size()));
+        main_.clear();
+    }
+}
+
+void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& individual,
+                             std::int64_t record) {
+    main_.clear();
+    notes_.clear();
+    listOpen_ = false;
+    name_.clear();
+    individual.AppendFullName(name_);
+    const bool hasNotes = HasNotes(individual);
+
+    AppendPersonHeading(record, name_, main_);
+    if (hasNotes) {
+        title_.assign("Notes for ");
+        title_ += name_;
+        AppendPersonHeading(record, title_, notes_);
+    }
+    WriteParents(individual);
+    if (options_.includeNotes && !individual.note().IsEmpty()) {
+        AppendHtml(individual.note().GetNote(), notes_);
+    }
+    WriteEvents(individual);
+    CloseList("</UL><BR>\n");
+    WritePartnerships(individual, record);
+    CloseList("</UL><BR>\n");
+    if (hasNotes) {
+        OpenList();
+        main_ += "<LI>";
+        title_.assign("Notes for ");
+        title_ += name_;
+        AppendNotesLink(individual.sortPosition(), record, title_, main_);
+        main_ += "</LI>\n";
+    }
+    WriteCharts(streams, individual, record);
+    CloseList("</UL>\n");
+    FlushMain(streams.main);
+    if (!notes_.empty()) {
+        streams.notes.write(notes_.data(), static_cast<std::streamsize>(notes_.size()));
+    }
+}
+
+// A parent who came through the first family link is not repeated by a later adoptive link;
+// every other link writes its parents with its own label.
+void EntryWriter::WriteParents(const Individual& individual) {
+    bool first = true;
+    std::int64_t firstFather = -1;
+    std::int64_t firstMother = -1;
+    for (const ParentFamilyLink& link : individual.parentFamilies()) {
+        const Family* family = tree_.GetFamily(link.family);
+        if (family == nullptr) {
+            continue;
+        }
+        const std::string_view label = ParentLabel(link.pedigree);
+        const auto writeParent = [&](std::int64_t parent, std::int64_t firstParent,
+                                     std::string_view role) {
+            const Individual* person = tree_.GetIndividual(parent);
+            if (person == nullptr ||
+                (link.pedigree == kPedigreeAdopted && !first && parent == firstParent)) {
+                return;
+            }
+            OpenList();
+            main_ += "<LI><B> ";
+            main_ += role;
+            main_ += label;
+            main_ += ":</B> ";
+            AppendLink(parent, *person);
+            main_ += "</LI>\n";
+        };
+        if (first) {
+            firstFather = family->husband();
+            firstMother = family->wife();
+        }
+        writeParent(family->husband(), firstFather, "Father");
+        writeParent(family->wife(), firstMother, "Mother");
+        first = false;
+    }
+}
+
+void EntryWriter::AppendEventNotes(const GenEvent& event) {
+    notes_ += "<H2>";
+    notes_ += event.GetLabel();
+    notes_ += " Notes</H2>";
+    AppendHtml(event.GetNote().GetNote(), notes_);
+}
+
+// Every event opens the list, also one that is not shown.
+void EntryWriter::WriteEvents(const Individual& individual) {
+    for (const GenEvent& event : individual.events()) {
+        OpenList();
+        if (!event.IsIncluded()) {
+            continue;
+        }
+        main_ += "<LI><B>";
+        main_ += event.GetLabel();
+        main_ += ":</B> ";
+        main_ += event.Render(kSeparator, true);
+        main_ += "</LI>\n";
+        if (options_.includeNotes && event.HasNote()) {
+            AppendEventNotes(event);
+        }
+    }
+}
+
+void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t record) {
+    if (individual.spouseFamilies().empty()) {
+        return;
+    }
+    OpenList();
+    for (const SpouseFamilyLink& link : individual.spouseFamilies()) {
+        const Family* family = tree_.GetFamily(link.family);
+        if (family == nullptr) {
+            continue;
+        }
+        const std::int64_t partner =
+            family->husband() == record ? family->wife() : family->husband();
+        if (const Individual* person = tree_.GetIndividual(partner); person != nullptr) {
+            main_ += "<LI><B>Partnership with:</B> ";
+            AppendLink(partner, *person);
+            main_ += "<BR>\n";
+            for (const GenEvent& event : family->events()) {
+                if (event.IsIncluded()) {
+                    main_ += "  <B>";
+                    main_ += event.GetLabel();
+                    main_ += ":</B> ";
+                    main_ += event.Render(kSeparator, true);
+                    main_ += "<BR>\n";
+                }
+            }
+        } else if (!family->children().empty()) {
+            main_ += "<LI><B>Partnership with:</B> (Unknown)<BR>\n";
+        }
+        if (options_.includeNotes && family->HasNotes()) {
+            AppendRelationshipNotesLink(link.family, main_);
+            main_ += "<BR>";
+        }
+        WriteChildren(*family);
+    }
+}
+
+void EntryWriter::WriteChildren(const Family& family) {
+    if (family.children().empty()) {
+        return;
+    }
+    main_ += "<UL>";
+    for (const ChildLink& link : family.children()) {
+        const Individual* child = tree_.GetIndividual(link.child);
+        if (child == nullptr) {
+            continue;
+        }
+        main_ += "<LI><B>Child";
+        main_ += link.pedigreeLabel();
+        main_ += ":</B> ";
+        AppendLink(link.child, *child);
+        if (const GenEvent* birth = child->events().FindBirth(); birth != nullptr) {
+            main_ += "<B> ";
+            main_ += birth->GetLabel();
+            main_ += ":</B> ";
+            main_ += birth->Render(kSeparator, false);
+        }
+        main_ += "</LI>\n";
+    }
+    main_ += "</UL>\n";
+}
+
+// A chart on the people page follows the closed list; a chart on its own page gets a link
+// inside the list, written only when the chart was written.
+void EntryWriter::WriteCharts(const EntryStreams& streams, const Individual& individual,
+                              std::int64_t record) {
+    using AppendChartLink = void (*)(std::uint64_t, std::int64_t, std::string_view, std::string&);
+    const auto writeChart = [&](std::ostream& stream, std::string_view title,
+                                AppendChartLink appendLink, const auto& write) {
+        const bool separate = &stream != &streams.main;
+        if (!separate) {
+            CloseList("</UL><BR>\n");
+            FlushMain(streams.main);
+        }
+        if (write(separate) && separate) {
+            OpenList();
+            main_ += "<LI>";
+            title_.assign(title);
+            title_ += name_;
+            appendLink(individual.sortPosition(), record, title_, main_);
+            main_ += "</LI>\n";
+        }
+    };
+    if (options_.includeAncestorChart) {
+        writeChart(streams.ancestorChart, "Ancestors of ", AppendAncestorChartLink,
+                   [&](bool separate) {
+                       return charts_.WriteAncestorChart(options_.ancestorIndent, record,
+                                                         options_.ancestorGenerations,
+                                                         streams.ancestorChart, separate);
+                   });
+    }
+    if (options_.includeDescendentChart) {
+        writeChart(streams.descendantChart, "Descendants of ", AppendDescendentChartLink,
+                   [&](bool separate) {
+                       return charts_.WriteDescendantChart(options_.descendentIndent, record,
+                                                           options_.descendentGenerations,
+                                                           streams.descendantChart, separate, {});
+                   });
+    }
+}
+
+}  // namespace tavorin
