@@ -58,7 +58,7 @@ bool FakeTree::Import(std::string_view path, IWindowManager& windowManager,
     return true;
 }
 
-void FakeTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
+ExportResult FakeTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
     log_.exports.push_back(options);
     windowManager.SetStatusText("Exporting Surnames");
     windowManager.SetProgress(50);
@@ -69,6 +69,7 @@ void FakeTree::Export(const ExportOptions& options, IWindowManager& windowManage
         log_.exportThrows();
     }
     windowManager.SetProgress(100);
+    return {};
 }
 
 TestSettings::TestSettings() {

@@ -84,7 +84,7 @@ class FakeTree final : public IFamilyTree {
                 std::uint64_t sortedCountStart, IStringSetter& errorSink) override;
     std::uint64_t GetIndividualCount() const override { return individuals_; }
     std::uint64_t GetFamilyCount() const override { return families_; }
-    void Export(const ExportOptions& options, IWindowManager& windowManager) override;
+    ExportResult Export(const ExportOptions& options, IWindowManager& windowManager) override;
 
   private:
     FakeTreeLog& log_;
