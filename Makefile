@@ -1,9 +1,12 @@
 # Set-up and everyday commands. Every target installs what is missing first.
 BUILD_DIR ?= build
 SAN_DIR   ?= build-sanitize
+FUZZ_DIR  ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build check check-sanitize demo bench clean
+.PHONY: all deps configure build check check-sanitize fuzz demo bench clean
 
 all: build
 
@@ -26,6 +29,16 @@ check-sanitize: deps
 	@cmake --build $(SAN_DIR) -j $(JOBS)
 	@cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer, address and undefined
+# sanitizers); findings land in $(FUZZ_DIR)/fuzz/artifacts.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DTAVORIN_FUZZ=ON -DTAVORIN_BUILD_TESTS=OFF \
+		-DTAVORIN_BUILD_APP=OFF -DTAVORIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_line_reader fuzz_charset fuzz_import \
+		fuzz_export
+	@./scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 # The example tree as a web site in ./site, made by the command-line front end.
 demo: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tavorin-cli
@@ -43,4 +56,4 @@ bench: configure
 		--digests bench/site_digests.txt
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

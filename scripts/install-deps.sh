@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang make
+    cmake ninja-build g++ clang libclang-rt-dev make
     libicu-dev
     libgtest-dev libgmock-dev
     libbenchmark-dev

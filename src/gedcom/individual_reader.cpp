@@ -20,14 +20,16 @@ void ReadParentFamily(FamilyTree& tree, Individual& person, GedcomReader& reader
     int level = reader.Level();
     reader.Advance();
     int pedigree = kPedigreeBirth;
-    while (!reader.AtEnd() && reader.Level() == level + 1) {
+    // Levels are never negative, so Level() - 1 cannot overflow where level + 1 could (a
+    // FAMC line may carry the largest level there is).
+    while (!reader.AtEnd() && reader.Level() - 1 == level) {
         if (reader.Tag() == TagCode::kPedi) {
             // An unknown PEDI value leaves the pedigree as it was.
             if (int code = PedigreeFromValue(reader.Value()); code >= 0) {
                 pedigree = code;
             }
         }
-        reader.SkipDeeperThan(level + 1);
+        reader.SkipSubtree();
     }
     tree.EnsureFamily(family);
     person.RemoveParentFamily(family);

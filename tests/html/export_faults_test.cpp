@@ -1,0 +1,167 @@
+// An export that cannot write its site ends with the stream failure naming the page, and the
+// tree stays as it was: the next export, into a folder that works, writes the same site as a
+// tree that never failed.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ios>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../pages/partition_guard.h"
+#include "fake_window_manager.h"
+#include "gedcom/family_tree.h"
+#include "html/export_options.h"
+#include "html/index_pages.h"
+#include "services/string_setter.h"
+#include "test_files.h"
+
+namespace tavorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file below `folder` with its contents, by path relative to `folder`.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), folder).string()] =
+                std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return files;
+}
+
+class ExportFaults : public testing::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        const std::string path = PathOf("tree.ged");
+        std::ofstream(path, std::ios::binary)
+            << "0 HEAD\n1 CHAR UTF-8\n"
+               "0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n2 DATE 1850\n1 NOTE Farmer\n"
+               "0 @I2@ INDI\n1 NAME Mary /Brown/\n"
+               "0 @I3@ INDI\n1 NAME Anna /Smith/\n1 FAMC @F1@\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 NOTE Married\n0 TRLR\n";
+        std::string error;
+        TemplateStringSetter<> errorSink(error);
+        ASSERT_TRUE(tree.Import(path, windowManager, 0, errorSink)) << error;
+
+        options.IncludeAncestorChart = true;
+        options.SeparateAncestorChart = true;
+        options.NumAncestorGenerations = 3;
+        options.IncludeDescendentChart = true;
+        options.SeparateDescendentChart = true;
+        options.NumDescendentGenerations = 3;
+        options.IncludeNotes = true;
+    }
+
+    // Exports into `folder`; the failure's message, or empty when the export succeeded.
+    std::string ExportInto(const std::string& folder) {
+        options.Folder = folder;
+        // Index rows alternate between plain and bold across exports; start each alike.
+        SetIndexBoldToggle(false);
+        try {
+            tree.Export(options, windowManager);
+        } catch (const std::ios_base::failure& failure) {
+            return failure.what();
+        }
+        return {};
+    }
+
+    // After a failed export, the same tree exports into a new folder exactly as into the first.
+    void ExpectTreeStillExports() {
+        ASSERT_EQ(ExportInto(PathOf("retry")), "");
+        EXPECT_EQ(FilesBelow(PathOf("retry")), FilesBelow(PathOf("reference")));
+    }
+
+    testing::PartitionGuard partition{1, 1, 2, false};
+    testing::FakeWindowManager windowManager;
+    FamilyTree tree;
+    ExportOptions options;
+};
+
+TEST_F(ExportFaults, FileWhereTheOutputFolderShouldBe) {
+    ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    std::ofstream(PathOf("site")) << "not a folder";
+    EXPECT_EQ(ExportInto(PathOf("site")),
+              "Can not open file for writing: " + PathOf("site") + "/surnames.htm");
+    EXPECT_EQ(ReadFile(PathOf("site")), "not a folder");
+    ExpectTreeStillExports();
+}
+
+// Each sub-folder the site uses, taken in turn by a file: the export stops at the first page
+// it puts there, and every page before it stays on disk.
+TEST_F(ExportFaults, FileWhereASubFolderShouldBe) {
+    ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    std::vector<std::string> subFolders;
+    for (const auto& entry : fs::directory_iterator(PathOf("reference"))) {
+        if (entry.is_directory()) {
+            subFolders.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(subFolders.begin(), subFolders.end());
+    ASSERT_FALSE(subFolders.empty());
+    for (const std::string& sub : subFolders) {
+        SCOPED_TRACE(sub);
+        const std::string site = PathOf("site-" + sub);
+        fs::create_directories(site);
+        std::ofstream(site + "/" + sub) << "blocker";
+        const std::string message = ExportInto(site);
+        const std::string prefix = "Can not open file for writing: " + site + "/" + sub + "/";
+        ASSERT_EQ(message.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(message.size(), prefix.size() + 12) << message;  // "p0000000.htm"
+        EXPECT_TRUE(Exists(site + "/surnames.htm"));
+    }
+    ExpectTreeStillExports();
+}
+
+TEST_F(ExportFaults, ReadOnlyOutputFolder) {
+    ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    const std::string site = PathOf("site");
+    fs::create_directories(site);
+    fs::permissions(site, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root (and any process allowed to override permissions) writes into read-only folders.
+    const bool writable = std::ofstream(site + "/probe").is_open();
+    if (writable) {
+        fs::remove(site + "/probe");
+        fs::permissions(site, fs::perms::owner_all);
+        GTEST_SKIP() << "this user can write into a read-only folder (running as root?), so a "
+                        "read-only output folder cannot be shown to fail";
+    }
+    EXPECT_EQ(ExportInto(site), "Can not open file for writing: " + site + "/surnames.htm");
+    fs::permissions(site, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(site));
+    ExpectTreeStillExports();
+}
+
+// A full disk, shown with pages that lead to /dev/full, which takes no byte: the export must
+// report the lost page, not succeed.
+TEST_F(ExportFaults, FullDiskEndsTheExportWithTheLostPage) {
+    if (!Exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full on this system";
+    }
+    ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    for (const auto& [relative, contents] : FilesBelow(PathOf("reference"))) {
+        SCOPED_TRACE(relative);
+        const std::string site =
+            PathOf("full-" + std::to_string(std::hash<std::string>{}(relative)));
+        const fs::path page = fs::path(site) / relative;
+        fs::create_directories(page.parent_path());
+        fs::create_symlink("/dev/full", page);
+        EXPECT_EQ(ExportInto(site), "Can not write file: " + page.string());
+    }
+    ExpectTreeStillExports();
+}
+
+}  // namespace
+}  // namespace tavorin
