@@ -19,6 +19,8 @@
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
 #include "html/export_options.h"
+#include "html/export_result.h"
+#include "html/gendex_options.h"
 #include "html/index_pages.h"
 #include "services/string_setter.h"
 #include "test_files.h"
@@ -63,19 +65,31 @@ class ExportFaults : public testing::TempFolderTest {
         options.SeparateDescendentChart = true;
         options.NumDescendentGenerations = 3;
         options.IncludeNotes = true;
+        SetIndexRequired(1);
     }
 
-    // Exports into `folder`; the failure's message, or empty when the export succeeded.
+    void TearDown() override {
+        SetIndexRequired(indexRequired_);
+        TempFolderTest::TearDown();
+    }
+
+    // Exports into `folder`; the failure's message, or "Warning: " and the export's warnings,
+    // or empty when everything was written.
     std::string ExportInto(const std::string& folder) {
         options.Folder = folder;
         // Index rows alternate between plain and bold across exports; start each alike.
         SetIndexBoldToggle(false);
+        ExportResult result;
         try {
-            tree.Export(options, windowManager);
+            result = tree.Export(options, windowManager);
         } catch (const std::ios_base::failure& failure) {
             return failure.what();
         }
-        return {};
+        std::string warnings;
+        for (const std::string& warning : result.warnings) {
+            warnings += "Warning: " + warning;
+        }
+        return warnings;
     }
 
     // After a failed export, the same tree exports into a new folder exactly as into the first.
@@ -85,6 +99,7 @@ class ExportFaults : public testing::TempFolderTest {
     }
 
     testing::PartitionGuard partition{1, 1, 2, false};
+    const int indexRequired_ = GetIndexRequired();
     testing::FakeWindowManager windowManager;
     FamilyTree tree;
     ExportOptions options;
@@ -144,8 +159,9 @@ TEST_F(ExportFaults, ReadOnlyOutputFolder) {
     ExpectTreeStillExports();
 }
 
-// A full disk, shown with pages that lead to /dev/full, which takes no byte: the export must
-// report the lost page, not succeed.
+// A full disk, shown with files that lead to /dev/full, which takes no byte: the export must
+// report the lost page, not succeed. The text index is no page: the site is complete without
+// it, so its loss is a warning.
 TEST_F(ExportFaults, FullDiskEndsTheExportWithTheLostPage) {
     if (!Exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full on this system";
@@ -158,7 +174,12 @@ TEST_F(ExportFaults, FullDiskEndsTheExportWithTheLostPage) {
         const fs::path page = fs::path(site) / relative;
         fs::create_directories(page.parent_path());
         fs::create_symlink("/dev/full", page);
-        EXPECT_EQ(ExportInto(site), "Can not write file: " + page.string());
+        if (relative == "index.txt") {
+            EXPECT_EQ(ExportInto(site),
+                      "Warning: Text index incomplete: can not write file: " + page.string());
+        } else {
+            EXPECT_EQ(ExportInto(site), "Can not write file: " + page.string());
+        }
     }
     ExpectTreeStillExports();
 }
