@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "gedcom/family_tree.h"
+#include "html/export_result.h"
 #include "services/string_setter.h"
 #include "settings/ini_file.h"
 #include "settings/window_settings.h"
@@ -77,8 +78,9 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
         return 0;
     }
 
+    ExportResult result;
     try {
-        tree.Export(settings.Export, context.windowManager);
+        result = tree.Export(settings.Export, context.windowManager);
     } catch (const std::exception& failure) {
         context.progress.EndExport(false);
         context.err << "Export failed: " << failure.what() << '\n';
@@ -89,6 +91,9 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
         return 3;
     }
     context.progress.EndExport(true);
+    // The site was written, but not everything that was asked for.
+    for (const std::string& warning : result.warnings)
+        context.err << "Warning: " << warning << '\n';
 
     std::string site = SurnameListPath(settings.Export.Folder);
     PrintCounts(context.out, tree);

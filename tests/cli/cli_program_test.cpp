@@ -241,6 +241,16 @@ TEST_F(CliProgram, ExportFailureExitsWithThree) {
                            "/surnames.htm\n");
 }
 
+TEST_F(CliProgram, ATextIndexThatCannotBeWrittenIsAWarning) {
+    fs::create_directories(Path("site/index.txt"));
+    ProgramRun run = Run({"-q", "-s", "IndexRequired=1", "-o", "site", kUtf8Example});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.err, "Warning: Text index not written: can not open file for writing: site/" +
+                           std::string("index.txt\n"));
+    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
+                           (sandbox_ / "site" / "surnames.htm").string() + "\n");
+}
+
 TEST_F(CliProgram, OpenStartsTheBrowserOnTheSurnameList) {
     fs::create_directories(Path("bin"));
     std::string record = Path("opened").string();
@@ -289,7 +299,7 @@ TEST_F(CliProgram, AnselAndUtf8ExamplesGiveTheSameSite) {
     EXPECT_NE(ReadFile(Path("utf8/surnames.htm")).find("ØSTERGÅRD"), std::string::npos);
 }
 
-TEST_F(CliProgram, DISABLED_ExportOfTheExampleHoldsTogether) {
+TEST_F(CliProgram, ExportOfTheExampleHoldsTogether) {
     std::string config = Write("all.ini",
                                "[OUTPUT]\nIncludeNotes=1\nSeparateAncestorChart=1\n"
                                "SeparateDescendentChart=1\nIndividualsPerFile=7\n"
