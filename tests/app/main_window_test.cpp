@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "app/about_dlg.h"
 #include "app/chart_property_pages.h"
 #include "app/export_property_page.h"
+#include "app/my_tool_tip_ctrl.h"
 #include "app/options_property_sheet.h"
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
@@ -497,6 +499,34 @@ TEST_F(MainWindowImportTest, ExportWritesTheSiteIntoTheChosenFolder) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "HTML generation complete");
     EXPECT_TRUE(QFile::exists(site + "/surnames.htm"));
+}
+
+}  // namespace
+}  // namespace tavorin
+
+namespace tavorin {
+namespace {
+
+TEST(CMyToolTipCtrl, WrapsLongTipsAtTheMaximumWidthOnlyWhenShown) {
+    QWidget control;
+    const QString tip =
+        "Enter an email address to be used to contact you in matters relating to your family "
+        "tree.";
+    const QString wrapped = CMyToolTipCtrl::WrapText(tip, control, 150);
+    const QStringList lines = wrapped.split('\n');
+    EXPECT_GT(lines.size(), 2);
+    const QFontMetrics metrics(control.font());
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), 150) << line.toStdString();
+    }
+    EXPECT_EQ(lines.join(' '), tip);
+    EXPECT_EQ(CMyToolTipCtrl::WrapText("Exit Tavorin.", control, 150), "Exit Tavorin.");
+
+    CMyToolTipCtrl toolTips;
+    toolTips.AddWindowTool(&control, tip);
+    EXPECT_EQ(control.toolTip(), tip);
+    toolTips.Activate(false);
+    EXPECT_EQ(control.toolTip(), "");
 }
 
 }  // namespace
