@@ -324,8 +324,9 @@ void CTavorinDlg::Export() {
     windowManager_->BeginWaitCursor();
     BeginWork();
     QString failure;
+    ExportResult result;
     try {
-        tree_->Export(settings_.Export, *windowManager_);
+        result = tree_->Export(settings_.Export, *windowManager_);
     } catch (const std::bad_alloc&) {
         failure = QStringLiteral("Out of memory.");
     } catch (const std::exception& error) {
@@ -337,17 +338,31 @@ void CTavorinDlg::Export() {
     windowManager_->EndWaitCursor();
     if (!failure.isEmpty()) {
         ReportExportFailure(failure);
-    } else if (QuitRequested()) {
-        // The user is closing the program; the site is incomplete and nothing more is shown.
-    } else if (settings_.OpenInBrowser) {
+    } else if (!QuitRequested()) {
+        // When the user is closing the program, the site is incomplete and nothing is shown.
+        ReportExportDone(result);
+    }
+    windowManager_->HideProgress();
+    EndWork();
+}
+
+void CTavorinDlg::ReportExportDone(const ExportResult& result) {
+    if (!result.warnings.empty()) {
+        // The site was written without some of its parts: say which before anything else.
+        QStringList warnings;
+        for (const std::string& warning : result.warnings) {
+            warnings << FromUtf8(warning);
+        }
+        dialogs_.ShowMessage(this, QStringLiteral("Tavorin"), warnings.join(QLatin1Char('\n')),
+                             IPlatformDialogs::MessageIcon::Warning);
+    }
+    if (settings_.OpenInBrowser) {
         OpenSurnamesPage();
     } else {
         dialogs_.ShowMessage(this, QStringLiteral("Tavorin"),
                              QStringLiteral("HTML generation complete"),
                              IPlatformDialogs::MessageIcon::Information);
     }
-    windowManager_->HideProgress();
-    EndWork();
 }
 
 void CTavorinDlg::ReportExportFailure(const QString& text) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "html/export_result.h"
 #include "settings/window_settings.h"
 
 class QAction;
@@ -88,6 +89,7 @@ class CTavorinDlg final : public QDialog {
     void BeginWork();
     void EndWork();
     void ReportExportFailure(const QString& text);
+    void ReportExportDone(const ExportResult& result);
     void OpenSurnamesPage();
 
     SettingsStore& store_;

@@ -69,7 +69,7 @@ ExportResult FakeTree::Export(const ExportOptions& options, IWindowManager& wind
         log_.exportThrows();
     }
     windowManager.SetProgress(100);
-    return {};
+    return {log_.exportWarnings};
 }
 
 TestSettings::TestSettings() {

@@ -67,6 +67,8 @@ struct FakeTreeLog {
     std::function<void()> duringExport;
     // Thrown by Export after it has reported progress.
     std::function<void()> exportThrows;
+    // Returned by Export.
+    std::vector<std::string> exportWarnings;
 
     std::vector<std::string> importedPaths;
     std::vector<std::uint64_t> sortedStarts;

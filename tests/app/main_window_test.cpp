@@ -268,6 +268,18 @@ TEST_F(MainWindowTest, OpenInBrowserOpensTheSurnamePageInsteadOfTheMessage) {
     EXPECT_EQ(settings.Read("ACTIONS", "OpenInBrowser"), "0");
 }
 
+TEST_F(MainWindowTest, ExportWarningsAreShownBeforeTheCompletionMessage) {
+    ImportFiles({"/data/a.ged"});
+    log.exportWarnings = {"The text index file /site/index.txt could not be written.",
+                          "Second warning."};
+    Click("1009");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Tavorin");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The text index file /site/index.txt could not be written.\nSecond warning.");
+    EXPECT_EQ(dialogs.messages[1].text, "HTML generation complete");
+}
+
 TEST_F(MainWindowTest, FailedExportIsReportedAndTheWindowRecovers) {
     ImportFiles({"/data/a.ged"});
     struct Case {
