@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -155,28 +154,33 @@ TEST_F(Charts, DescendantChartOnItsOwnPageAndWithFewerGenerations) {
     EXPECT_EQ(Descendants(1, 0, false, false), "");
 }
 
-// Corrupt data: Adam is his own grandfather, and his own grandson.
+// Corrupt data: Adam's father and mother are both Bert, and Bert's are both Adam. Followed
+// blindly, every generation would double the lines of the chart.
 constexpr std::string_view kLoop =
     "0 @I1@ INDI\n1 NAME Adam /Loop/\n1 FAMC @F1@\n"
     "0 @I2@ INDI\n1 NAME Bert /Loop/\n1 FAMC @F2@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
-    "0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n";
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I2@\n1 CHIL @I1@\n"
+    "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n1 CHIL @I2@\n";
 
 TEST_F(Charts, ChartsStopWhereAnAncestryLoopCloses) {
     Import(kLoop);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Ancestors(1, 60, false), "<H2>Ancestors of Adam Loop</H2>\n<PRE>\n  /-" + Link(2) +
-                                           "\n<B>Adam Loop</B>\n</PRE><BR>\n");
-    EXPECT_EQ(Descendants(1, 60, false),
-              "<H2>Descendants of Adam Loop</H2>\n<PRE>\n"
-              "1 <B>Adam Loop</B>\n"
-              "  =(Unknown)\n"
-              "  2 " +
+    EXPECT_EQ(Ancestors(1, 60, false),
+              "<H2>Ancestors of Adam Loop</H2>\n<PRE>\n"
+              "  /-" +
                   Link(2) +
                   "\n"
-                  "    =(Unknown)\n"
+                  "<B>Adam Loop</B>\n"
+                  "  \\-" +
+                  Link(2) +
+                  "\n"
                   "</PRE><BR>\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Each is partner twice in his own family (as husband and as wife).
+    const std::string family =
+        "  =" + Link(1) + "\n  2 " + Link(2) + "\n    =" + Link(2) + "\n    =" + Link(2) + "\n";
+    EXPECT_EQ(Descendants(1, 60, false),
+              "<H2>Descendants of Adam Loop</H2>\n<PRE>\n"
+              "1 <B>Adam Loop</B>\n" +
+                  family + family + "</PRE><BR>\n");
 }
 
 }  // namespace
