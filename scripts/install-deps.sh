@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev
     xvfb xauth
     opensp w3c-sgml-lib
+    chromium
 )
 
 missing=()

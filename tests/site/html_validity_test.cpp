@@ -1,0 +1,139 @@
+// Every page of a site made by tavorin-cli is checked against the HTML 4.01 Transitional DTD
+// with OpenSP's onsgmls, through the catalog in this folder. The pages carry the bytes the
+// export is bound to; where those bytes are not valid HTML, the error is listed below with
+// the reason, and any other error fails the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "program_run.h"
+#include "site_builder.h"
+#include "site_checker.h"
+
+namespace tavorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An error that the fixed page text makes unavoidable, matched against onsgmls's message
+// (without its file and position).
+struct ExplainedError {
+    std::regex message;
+    const char* reason;
+};
+
+const std::vector<ExplainedError>& ExplainedErrors() {
+    static const std::vector<ExplainedError> errors{};
+    return errors;
+}
+
+struct Validation {
+    int pages = 0;
+    // Errors that no entry explains: "page:line:column: message".
+    std::vector<std::string> unexplained;
+    // How often each explained entry matched, by its index.
+    std::vector<int> explainedCounts = std::vector<int>(ExplainedErrors().size(), 0);
+    std::string failure;
+};
+
+fs::path Onsgmls() {
+    return FindInPath("onsgmls");
+}
+
+Validation ValidateSite(const fs::path& site, const fs::path& onsgmls) {
+    Validation result;
+    std::vector<fs::path> pages;
+    for (const auto& entry : fs::recursive_directory_iterator(site))
+        if (entry.is_regular_file() && entry.path().extension() == ".htm")
+            pages.push_back(entry.path());
+    std::sort(pages.begin(), pages.end());
+    // PROGRAM:FILE:LINE:COLUMN:E: MESSAGE (PROGRAM as it was started)
+    static const std::regex kError(R"(^[^:]*:(.*):(\d+):(\d+):E: (.*)$)");
+    for (const fs::path& page : pages) {
+        ++result.pages;
+        std::string relative = page.lexically_relative(site).generic_string();
+        ProgramRun run =
+            RunProgram({onsgmls.string(), "-s", "-E0", "-c", TAVORIN_SGML_CATALOG, relative}, site,
+                       {"SP_CHARSET_FIXED=1", "SP_ENCODING=utf-8", "SGML_CATALOG_FILES="});
+        if (run.exit < 0 || run.exit > 1) {
+            result.failure = "onsgmls failed on " + relative + ": " + run.err;
+            return result;
+        }
+        std::istringstream lines(run.err);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::smatch match;
+            if (!std::regex_match(line, match, kError)) continue;
+            std::string message = match[4];
+            bool explained = false;
+            for (std::size_t i = 0; i < ExplainedErrors().size(); ++i) {
+                if (std::regex_search(message, ExplainedErrors()[i].message)) {
+                    ++result.explainedCounts[i];
+                    explained = true;
+                    break;
+                }
+            }
+            if (!explained)
+                result.unexplained.push_back(relative + ":" + std::string(match[2]) + ":" +
+                                             std::string(match[3]) + ": " + message);
+        }
+        if (run.exit != 0 && run.err.find(":E:") == std::string::npos) {
+            result.failure =
+                "onsgmls reports failure without an error on " + relative + ": " + run.err;
+            return result;
+        }
+    }
+    return result;
+}
+
+TEST(HtmlValidator, CatalogFindsTheDtdAndReportsErrors) {
+    fs::path onsgmls = Onsgmls();
+    ASSERT_FALSE(onsgmls.empty()) << "onsgmls is not installed: run scripts/install-deps.sh";
+    fs::path folder = TestFolder();
+    std::ofstream(folder / "good.htm")
+        << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<HTML>\n<HEAD>\n"
+           "<TITLE>Dvořák &amp; Søn</TITLE>\n</HEAD>\n<BODY>\n<A NAME=\"ŠŤASTNÁ\">&eacute;</A>\n"
+           "</BODY>\n</HTML>\n";
+    std::ofstream(folder / "bad.htm")
+        << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<HTML>\n<HEAD>\n"
+           "<TITLE>x</TITLE>\n</HEAD>\n<BODY>\n<UL><P>x</UL>\n</BODY>\n</HTML>\n";
+    Validation result = ValidateSite(folder, onsgmls);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_EQ(result.pages, 2);
+    EXPECT_EQ(FirstLines(result.unexplained, 10),
+              "bad.htm:7:6: start tag for \"LI\" omitted, but its declaration does not permit "
+              "this\n");
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+class HtmlValidity : public ::testing::TestWithParam<SiteConfig> {};
+
+TEST_P(HtmlValidity, PagesHaveNoErrorsButTheExplainedOnes) {
+    fs::path onsgmls = Onsgmls();
+    ASSERT_FALSE(onsgmls.empty()) << "onsgmls is not installed: run scripts/install-deps.sh";
+    fs::path folder = TestFolder();
+    std::string error;
+    fs::path site = BuildSite(GetParam(), folder, error);
+    ASSERT_FALSE(site.empty()) << error;
+
+    Validation result = ValidateSite(site, onsgmls);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_GT(result.pages, 3);
+    EXPECT_EQ(FirstLines(result.unexplained, 40), "");
+    for (std::size_t i = 0; i < result.explainedCounts.size(); ++i) {
+        if (result.explainedCounts[i] > 0)
+            std::cout << "explained: " << result.explainedCounts[i] << " x "
+                      << ExplainedErrors()[i].reason << "\n";
+    }
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, HtmlValidity, ::testing::ValuesIn(SiteConfigs()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tavorin::test
