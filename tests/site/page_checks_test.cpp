@@ -24,6 +24,7 @@ TEST(PageChecks, FindStructuralFaultsAndEmptyPages) {
     };
     const std::vector<Case> cases{
         {"<H1 ALIGN=CENTER><A NAME=\"I1\">Jiří</A></H1><BR>\n<!-- a <comment> -->\n<HR>", {}},
+        {"<UL><LI>a<BR>\n<UL><LI>b</LI></UL>\n<LI>c<BR>\n</UL>", {}},
         {"<UL>\n<LI>x</LI>\n", {"line 10: </BODY> closes <UL>"}},
         {"<B>x</I></B>", {"line 8: </I> closes <B>"}},
         {"a < b", {"line 8: \"<\" that opens no tag"}},

@@ -56,6 +56,12 @@ bool NeedsEndTag(const std::string& name) {
     return kClosed.count(name) != 0;
 }
 
+// Elements whose end tag HTML 4.01 allows to be left out; the end of the element around them
+// ends them too.
+bool EndTagOptional(const std::string& name) {
+    return name == "LI" || name == "P" || name == "TD" || name == "TH" || name == "TR";
+}
+
 }  // namespace
 
 std::string FirstLines(const std::vector<std::string>& lines, std::size_t count) {
@@ -131,8 +137,13 @@ std::vector<std::string> PageProblems(const std::string& page) {
             continue;
         }
         if (!closing) {
+            // A new list item or cell ends the one before it, whose end tag may be left out.
+            if (!open.empty() && open.back() == name && EndTagOptional(name)) open.pop_back();
             open.push_back(name);
-        } else if (open.empty() || open.back() != name) {
+            continue;
+        }
+        while (!open.empty() && open.back() != name && EndTagOptional(open.back())) open.pop_back();
+        if (open.empty() || open.back() != name) {
             problems.push_back(at(start) + "</" + name + "> closes " +
                                (open.empty() ? std::string("nothing") : "<" + open.back() + ">"));
             auto match = std::find(open.rbegin(), open.rend(), name);
@@ -141,7 +152,8 @@ std::vector<std::string> PageProblems(const std::string& page) {
             open.pop_back();
         }
     }
-    for (const std::string& name : open) problems.push_back("<" + name + "> never closed");
+    for (const std::string& name : open)
+        if (!EndTagOptional(name)) problems.push_back("<" + name + "> never closed");
     if (!bodyHasText) problems.push_back("empty page: the body holds no text");
     return problems;
 }
