@@ -27,7 +27,26 @@ struct ExplainedError {
 };
 
 const std::vector<ExplainedError>& ExplainedErrors() {
-    static const std::vector<ExplainedError> errors{};
+    // Names, places, dates and notes reach the pages as stored, never escaped, and a surname
+    // is also the anchor name of its first row in the index of people and the fragment of the
+    // link to it. Markup characters in the data therefore become markup.
+    static const std::vector<ExplainedError> errors{
+        {std::regex(R"(^element "[^"]+" undefined$)"),
+         "a \"<\" followed by a letter in a name, place or note starts what reads as a tag"},
+        {std::regex(R"(^general entity "[^"]+" not defined and no default entity$)"),
+         "an \"&\" followed by a letter in the data starts what reads as an entity reference"},
+        {std::regex(
+             R"(^reference to entity "[^"]+" for which no system identifier could be generated$)"),
+         "the same \"&\" in the data, reported a second time"},
+        {std::regex(R"(^an attribute value literal can occur in an attribute specification list )"
+                    R"(only after a VI delimiter$)"),
+         "a double quote in a surname ends the anchor name (NAME=\"...\") that the surname is "
+         "written into"},
+        {std::regex(R"(^invalid comment declaration: found name start character outside comment )"
+                    R"(but inside comment declaration$)"),
+         "a GEDCOM file name holding \"--\" in the source comment, which ends the comment for "
+         "SGML (browsers read on to \"-->\")"},
+    };
     return errors;
 }
 
@@ -129,6 +148,35 @@ TEST_P(HtmlValidity, PagesHaveNoErrorsButTheExplainedOnes) {
             std::cout << "explained: " << result.explainedCounts[i] << " x "
                       << ExplainedErrors()[i].reason << "\n";
     }
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+// Each explained error, made by data that holds markup characters: all of them appear, and
+// nothing else does.
+TEST(HtmlValidator, MarkupCharactersInTheDataGiveOnlyTheExplainedErrors) {
+    fs::path onsgmls = Onsgmls();
+    ASSERT_FALSE(onsgmls.empty()) << "onsgmls is not installed: run scripts/install-deps.sh";
+    SiteConfig config;
+    config.name = "MarkupInData";
+    config.gedcomName = "old--tree.ged";
+    config.gedcomText =
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME John <Jack> /AT&T/\n1 BIRT\n2 DATE 1900\n"
+        "2 PLAC Smith & Sons Mill, \"Old\" Town\n"
+        "1 NOTE Costs rose 5% <b>sharply</b> &amp; fell; a < b && c > d; x&y.\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Mary /O\"Brien/\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Wed at <St. Mary's>\n0 TRLR\n";
+    config.settings = {"IncludeNotes=1", "IndexIncludesGedcomId=1"};
+    fs::path folder = TestFolder();
+    std::string error;
+    fs::path site = BuildSite(config, folder, error);
+    ASSERT_FALSE(site.empty()) << error;
+
+    Validation result = ValidateSite(site, onsgmls);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_EQ(FirstLines(result.unexplained, 40), "");
+    for (std::size_t i = 0; i < result.explainedCounts.size(); ++i)
+        EXPECT_GT(result.explainedCounts[i], 0) << ExplainedErrors()[i].reason;
     if (!HasFailure()) fs::remove_all(folder);
 }
 

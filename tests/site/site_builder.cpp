@@ -50,8 +50,10 @@ const std::vector<SiteConfig>& SiteConfigs() {
         all.push_back(flat);
 
         all.push_back(
+            // Chart pages of their own chosen, but no charts: those pages get nothing to show.
             Config("ExampleNoNotesNoCharts", 0,
-                   {"IncludeNotes=0", "IncludeAncestorChart=0", "IncludeDescendentChart=0"}));
+                   {"IncludeNotes=0", "IncludeAncestorChart=0", "IncludeDescendentChart=0",
+                    "SeparateAncestorChart=1", "SeparateDescendentChart=1"}));
 
         SiteConfig made = Config(
             "MadeUp300SmallPagesSeparateCharts", 300,
@@ -103,10 +105,13 @@ fs::path BuildSite(const SiteConfig& config, const fs::path& folder, std::string
     fs::create_directories(folder / "home");
 
     std::string gedcom;
-    if (config.individuals == 0) {
+    if (!config.gedcomText.empty()) {
+        gedcom = config.gedcomName;  // relative, as a user would give it
+        std::ofstream(folder / gedcom, std::ios::binary) << config.gedcomText;
+    } else if (config.individuals == 0) {
         gedcom = (examples / "havranek-utf8.ged").string();
     } else {
-        gedcom = (folder / "tree.ged").string();
+        gedcom = (folder / config.gedcomName).string();
         std::ofstream(gedcom, std::ios::binary) << MakeTestTree(config.individuals);
     }
     std::string settings = (folder / "settings.ini").string();

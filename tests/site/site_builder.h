@@ -16,6 +16,10 @@ struct SiteConfig {
     // 0: the example tree (examples/havranek-utf8.ged); otherwise a tree of this many people
     // made by MakeTestTree.
     int individuals = 0;
+    // When not empty: the GEDCOM file itself (instead of the trees above), written as
+    // `gedcomName` in the test's folder.
+    std::string gedcomText;
+    std::string gedcomName = "tree.ged";
     // KEY=VALUE settings given with --set, on top of an empty settings file.
     std::vector<std::string> settings;
     // Settings file read with -c instead of an empty one (a path under examples/), or empty.
