@@ -59,10 +59,20 @@ void HtmlBuf::WritePending() {
     }
 }
 
+void HtmlBuf::WriteDeferred() {
+    if (WriteBytes(deferred_.data(), deferred_.size(), file_) != deferred_.size()) {
+        throw HtmlStreamFailure("Can not write file: " + fileName_);
+    }
+    deferred_.clear();
+}
+
 HtmlBuf::int_type HtmlBuf::overflow(int_type c) {
     OpenIfNeeded();
     if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::not_eof(c);
+    }
+    if (!deferred_.empty()) {
+        WriteDeferred();
     }
     // Page text is UTF-8 as held by the tree: the output conversion copies each byte.
     pending_.assign(1, traits_type::to_char_type(c));
@@ -75,6 +85,9 @@ std::streamsize HtmlBuf::xsputn(const char* data, std::streamsize n) {
     OpenIfNeeded();
     if (n <= 0) {
         return n;
+    }
+    if (!deferred_.empty()) {
+        WriteDeferred();
     }
     pending_.assign(data, static_cast<std::size_t>(n));
     bodyWritten_ = true;
@@ -117,6 +130,7 @@ oHtmlStrm::~oHtmlStrm() {
 
 void oHtmlStrm::SetFileName(std::string_view path) {
     clear();
+    buffer_->DropDeferred();
     fileName_.assign(path);
 }
 
@@ -139,6 +153,7 @@ void oHtmlStrm::Close() {
         }
         return;
     }
+    buffer_->DropDeferred();
     if (fileName_.empty()) {
         return;
     }

@@ -41,6 +41,9 @@ class HtmlBuf final : public std::streambuf {
     void Write(std::string_view text);
     // Closes the file if open. False when a write or the close failed, so that text was lost.
     bool CloseFile();
+    // Keeps `text` back and writes it just before the next text that is written.
+    void Defer(std::string_view text) { deferred_ += text; }
+    void DropDeferred() { deferred_.clear(); }
 
   protected:
     int_type overflow(int_type c) override;
@@ -49,12 +52,15 @@ class HtmlBuf final : public std::streambuf {
   private:
     void OpenIfNeeded();
     void WritePending();
+    void WriteDeferred();
 
     bool& bodyWritten_;
     std::FILE* file_ = nullptr;
     std::string& fileName_;
     // The converted bytes of one write; kept to reuse its storage across writes.
     std::string pending_;
+    // Text held back by Defer.
+    std::string deferred_;
 };
 
 // Base that holds the stream's state, so that it exists before the output stream is bound
@@ -73,7 +79,8 @@ class oHtmlStreamPrivateContainer {
 
 // Output stream of one HTML page at a time. Lifecycle: SetFileName targets a page, the first
 // write opens it, WritePageHead (page_frame.h) marks the head as complete, Close finishes the
-// page with "</BODY>\n</HTML>\n" when anything followed the head and deletes it otherwise.
+// page with "</BODY>\n</HTML>\n" when anything (other than deferred text) followed the head and
+// deletes it otherwise.
 // The same stream is then re-targeted. Stream failures are raised as HtmlStreamFailure (the
 // stream's exception mask includes badbit). Text is written as given, without escaping.
 class oHtmlStrm : private oHtmlStreamPrivateContainer, public std::ostream {
@@ -93,6 +100,12 @@ class oHtmlStrm : private oHtmlStreamPrivateContainer, public std::ostream {
     // Called by WritePageHead once the head is written: a page that gets nothing more is
     // deleted by Close.
     void MarkHeadComplete() { bodyWritten_ = false; }
+
+    // Text that only divides entries (the separator block on a chart or notes page): it is
+    // written before the next text that follows on this page, or before the closing tags when
+    // the page has a body; it alone never gives a page a body, so a page that receives
+    // nothing else is still deleted by Close.
+    void WriteDeferred(std::string_view text) { buffer_->Defer(text); }
 
     // Finishes the page (closing tags) when anything followed its head; otherwise deletes the
     // page file this stream created. Does nothing when no page is targeted. Raises

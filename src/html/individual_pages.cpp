@@ -143,16 +143,19 @@ class IndividualPagesWriter {
         WritePageHead(stream, line_, options_.IncludeStyleSheetRef, options_.StyleSheetName, flat_);
     }
 
+    // On the companion pages the separator waits for the next chart or notes: a page whose
+    // people have no charts or notes would otherwise be kept holding nothing but blank
+    // separators, a page no link leads to. Pages with content get the same bytes either way.
     void WriteSeparators() {
         WriteText(context_.mainStream, context_.separatorBlock);
         if (options_.SeparateAncestorChart) {
-            WriteText(context_.ancestorChartPageStream, context_.separatorBlock);
+            context_.ancestorChartPageStream.WriteDeferred(context_.separatorBlock);
         }
         if (options_.SeparateDescendentChart) {
-            WriteText(context_.descendantChartPageStream, context_.separatorBlock);
+            context_.descendantChartPageStream.WriteDeferred(context_.separatorBlock);
         }
         if (options_.IncludeNotes) {
-            WriteText(context_.notesStream, context_.separatorBlock);
+            context_.notesStream.WriteDeferred(context_.separatorBlock);
         }
     }
 

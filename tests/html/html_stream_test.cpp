@@ -57,6 +57,33 @@ TEST_F(HtmlStream, PageClosedRightAfterItsHeadIsRemoved) {
     EXPECT_FALSE(Exists(path));
 }
 
+TEST_F(HtmlStream, DeferredTextGoesBeforeWhatFollowsButAloneKeepsNoPage) {
+    const std::string head = "<HTML>";
+    const std::string path = PathOf("notes/n0000000.htm");
+    oHtmlStrm stream;
+    // Only deferred text after the head: the page is removed and the text dropped.
+    stream.SetFileName(path);
+    stream << head;
+    stream.MarkHeadComplete();
+    stream.WriteDeferred("<PRE>1</PRE>");
+    stream.WriteDeferred("<PRE>2</PRE>");
+    stream.Close();
+    EXPECT_FALSE(Exists(path));
+    // Deferred text before a body, between body parts and at the end: all in order, and none
+    // of the dropped text.
+    stream.SetFileName(path);
+    stream << head;
+    stream.MarkHeadComplete();
+    stream.WriteDeferred("[a]");
+    stream << 'x';
+    stream.WriteDeferred("[b]");
+    stream.WriteDeferred("[c]");
+    stream << "yz";
+    stream.WriteDeferred("[d]");
+    stream.Close();
+    EXPECT_EQ(ReadFile(path), "<HTML>[a]x[b][c]yz[d]</BODY>\n</HTML>\n");
+}
+
 TEST_F(HtmlStream, PageWithOneByteAfterItsHeadIsFinished) {
     const std::string path = PathOf("page.htm");
     oHtmlStrm stream;

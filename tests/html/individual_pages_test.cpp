@@ -68,12 +68,11 @@ TEST_F(IndividualPages, PageAndItsCompanionsWhole) {
         "0 @F1@ FAM\n1 WIFE @I1@\n");
     Export();
     const std::string gedcom = PathOf("tree.ged");
-    // The descendant-chart page gets no chart, only the separator between the two people.
-    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"acharts/a0000000.htm", "dcharts/d0000000.htm",
-                                                     "index/x0000000.htm", "notes/n0000000.htm",
-                                                     "people/p0000000.htm", "surnames.htm"}));
-    EXPECT_EQ(Site("dcharts/d0000000.htm"),
-              Head("Decendant Lists: Amy Ames - Bob Ames") + kSeparatorBlock + std::string(kTail));
+    // The descendant-chart page gets no chart, only a separator between the two people: it is
+    // not kept, as no link leads to it.
+    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"acharts/a0000000.htm", "index/x0000000.htm",
+                                                     "notes/n0000000.htm", "people/p0000000.htm",
+                                                     "surnames.htm"}));
     const std::string links =
         "<DIV><HR>\n"
         "Go To <A HREF=\"../surnames.htm\">List Of Surnames</A><BR>\n"
@@ -113,15 +112,15 @@ TEST_F(IndividualPages, PageAndItsCompanionsWhole) {
                   std::string(kTail));
 }
 
-TEST_F(IndividualPages, NotesPageWithoutNotesIsDeletedOrKeepsOnlySeparators) {
+// A notes page whose people have no notes would hold only blank separators; like the one of a
+// single person without notes, it is deleted.
+TEST_F(IndividualPages, NotesPageWithoutNotesIsDeleted) {
     testing::PartitionGuard partition(2, 20, 5, true);
     options.IncludeNotes = true;
     Import(People(1, 3, "Smith"));
     Export();
-    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"n0000000.htm", "p0000000.htm", "p0000001.htm",
-                                                     "surnames.htm", "x0000000.htm"}));
-    EXPECT_EQ(Site("n0000000.htm"),
-              Head("Notes: G000 Smith - G001 Smith") + kSeparatorBlock + std::string(kTail));
+    EXPECT_EQ(SiteFiles(), (std::vector<std::string>{"p0000000.htm", "p0000001.htm", "surnames.htm",
+                                                     "x0000000.htm"}));
 }
 
 TEST_F(IndividualPages, AbsoluteHomePageIsLinkedUnchanged) {

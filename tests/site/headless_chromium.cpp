@@ -136,18 +136,14 @@ std::string HeadlessChromium::Start(const fs::path& browser, const fs::path& pro
         return std::string("cannot make a pipe: ") + std::strerror(errno);
     for (int* fd : {&commands[0], &commands[1], &answers[0], &answers[1]}) *fd = MoveAbove(*fd);
 
-    std::vector<std::string> words{browser.string(),
-                                   "--headless",
-                                   "--no-sandbox",
-                                   "--disable-gpu",
-                                   "--no-first-run",
-                                   "--disable-background-networking",
-                                   "--disable-component-update",
-                                   "--disable-sync",
-                                   "--disable-dev-shm-usage",
-                                   "--user-data-dir=" + profile.string(),
-                                   "--remote-debugging-pipe",
-                                   "about:blank"};
+    std::vector<std::string> words{
+        browser.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--disable-dev-shm-usage",
+        // A page taken from the back-forward cache would keep the
+        // mark that tells a left page from a new one.
+        "--disable-features=BackForwardCache", "--user-data-dir=" + profile.string(),
+        "--remote-debugging-pipe", "about:blank"};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -280,7 +276,10 @@ std::string HeadlessChromium::FollowLink(const std::string& expression) {
     std::string marker = Evaluate("window.tavorinLeft = true");
     if (marker.starts_with("ERROR: ")) return marker;
     std::string result = Evaluate(expression);
-    if (result.starts_with("ERROR: ")) return result;
+    // The answer may come from the page being left: the browser then reports that instead.
+    if (result.starts_with("ERROR: ") && result.find("navigated") == std::string::npos &&
+        result.find("context") == std::string::npos)
+        return result;
     return WaitForLoad();
 }
 
