@@ -1,7 +1,11 @@
 #include "html/individual_pages.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gedcom/family_tree.h"
 #include "html/export_context.h"
