@@ -80,6 +80,14 @@ const std::vector<SiteConfig>& SiteConfigs() {
                               "IncludeNotes=1", "SeparateAncestorChart=1"}));
 
         all.push_back(Config("MadeUp120DefaultSettings", 120, {}));
+
+        // Two files in one tree: their people interleave in the sort order.
+        SiteConfig both = Config("ExampleAndMadeUp100InOneTree", 100,
+                                 {"IncludeNotes=1", "SeparateAncestorChart=1",
+                                  "IndividualsPerFile=9", "IndexRequired=1"});
+        both.exampleFirst = true;
+        both.textIndex = true;
+        all.push_back(both);
         return all;
     }();
     return configs;
@@ -130,6 +138,7 @@ fs::path BuildSite(const SiteConfig& config, const fs::path& folder, std::string
         arguments.push_back("--set");
         arguments.push_back(setting);
     }
+    if (config.exampleFirst) arguments.push_back((examples / "havranek-utf8.ged").string());
     arguments.push_back(gedcom);
     ProgramRun run =
         RunProgram(arguments, folder, {"HOME=" + (folder / "home").string(), "LC_ALL=C.UTF-8"});

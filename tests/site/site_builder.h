@@ -16,6 +16,8 @@ struct SiteConfig {
     // 0: the example tree (examples/havranek-utf8.ged); otherwise a tree of this many people
     // made by MakeTestTree.
     int individuals = 0;
+    // The example tree is imported first, then the made-up tree, into one tree.
+    bool exampleFirst = false;
     // When not empty: the GEDCOM file itself (instead of the trees above), written as
     // `gedcomName` in the test's folder.
     std::string gedcomText;
