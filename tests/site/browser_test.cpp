@@ -50,10 +50,6 @@ class Browser : public ::testing::Test {
             GTEST_SKIP() << "Chromium is not installed (Debian package chromium, see "
                             "scripts/install-deps.sh): the site is not checked in a browser";
         folder_ = TestFolder();
-        std::string error;
-        SiteConfig demo = SiteConfigs().front();  // the example with everything on
-        site_ = BuildSite(demo, folder_, error);
-        ASSERT_FALSE(site_.empty()) << error;
         browser_ = std::make_unique<HeadlessChromium>();
         ASSERT_EQ(browser_->Start(chromium, folder_ / "profile"), "");
     }
@@ -62,13 +58,28 @@ class Browser : public ::testing::Test {
         if (!folder_.empty() && !HasFailure()) fs::remove_all(folder_);
     }
 
+    // Makes the site of the configuration named `name` and returns the address of its
+    // surname list.
+    std::string SurnameList(const std::string& name) {
+        for (const SiteConfig& config : SiteConfigs()) {
+            if (config.name != name) continue;
+            std::string error;
+            site_ = BuildSite(config, folder_, error);
+            EXPECT_EQ(error, "");
+            return "file://" + (site_ / "surnames.htm").string();
+        }
+        ADD_FAILURE() << "no configuration " << name;
+        return {};
+    }
+
     fs::path folder_;
     fs::path site_;
     std::unique_ptr<HeadlessChromium> browser_;
 };
 
 TEST_F(Browser, FollowsSurnameListToPersonEntryChartsAndNotes) {
-    ASSERT_EQ(browser_->Open("file://" + (site_ / "surnames.htm").string()), "");
+    // The example with everything on, as `make demo` shows it.
+    ASSERT_EQ(browser_->Open(SurnameList("ExampleDemoSettings")), "");
     EXPECT_EQ(browser_->Evaluate("document.characterSet"), "UTF-8");
     EXPECT_EQ(browser_->Evaluate("document.title"), "List of Surnames");
     EXPECT_EQ(browser_->Evaluate("document.querySelector('h1').textContent"), "LIST OF SURNAMES");
@@ -156,6 +167,35 @@ TEST_F(Browser, FollowsSurnameListToPersonEntryChartsAndNotes) {
     ASSERT_EQ(browser_->FollowLink(ClickLink("Tomáš HAVRÁNEK")), "");
     EXPECT_EQ(browser_->Evaluate(kWhere), "people/p0000001.htm#I0");
     EXPECT_EQ(browser_->Evaluate(kTargetText), "A I0 Tomáš HAVRÁNEK");
+}
+
+// Surnames with blanks, apostrophes, accents, Cyrillic letters and the empty surname: each
+// link of the surname list, clicked, lands on its surname's row in the index of people.
+TEST_F(Browser, EverySurnameLinkLandsOnItsRowInTheIndex) {
+    const std::string list = SurnameList("MadeUp300SmallPagesSeparateCharts");
+    ASSERT_EQ(browser_->Open(list), "");
+    const int count = std::stoi(browser_->Evaluate("document.links.length"));
+    int surnames = 0;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(browser_->Open(list), "");
+        const std::string link = "document.links[" + std::to_string(i) + "]";
+        const std::string href = browser_->Evaluate(link + ".getAttribute('href')");
+        if (href.find("#") == std::string::npos || href.starts_with("#")) continue;
+        ++surnames;
+        std::string text = browser_->Evaluate(link + ".textContent");
+        std::string anchor = text == "(Unknown Surname)" ? "(UNKNOWN_SURNAME)" : text;
+        ASSERT_EQ(browser_->FollowLink(link + ".click()"), "") << href;
+        EXPECT_EQ(browser_->Evaluate(kTargetText), "A " + anchor + " ") << href;
+        // The row starts with the anchor, then the link to the first person of that surname.
+        std::string row = browser_->Evaluate(
+            "document.querySelector(':target').closest('tr')."
+            "querySelector('a[href]').textContent");
+        if (text == "(Unknown Surname)")
+            EXPECT_TRUE(row.starts_with(", ") || row == "(Unknown Name)") << href << ": " << row;
+        else
+            EXPECT_TRUE(row.starts_with(text)) << href << ": " << row;
+    }
+    EXPECT_EQ(surnames, 16);  // every surname of the made-up tree, the empty one too
 }
 
 }  // namespace

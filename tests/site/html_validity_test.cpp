@@ -29,12 +29,14 @@ struct ExplainedError {
 const std::vector<ExplainedError>& ExplainedErrors() {
     // Names, places, dates and notes reach the pages as stored, never escaped, and a surname
     // is also the anchor name of its first row in the index of people and the fragment of the
-    // link to it. Markup characters in the data therefore become markup.
+    // link to it; the home page's address is written as given. Markup characters there
+    // therefore become markup.
     static const std::vector<ExplainedError> errors{
         {std::regex(R"(^element "[^"]+" undefined$)"),
          "a \"<\" followed by a letter in a name, place or note starts what reads as a tag"},
         {std::regex(R"(^general entity "[^"]+" not defined and no default entity$)"),
-         "an \"&\" followed by a letter in the data starts what reads as an entity reference"},
+         "an \"&\" followed by a letter in the data or in the home page's address starts what "
+         "reads as an entity reference"},
         {std::regex(
              R"(^reference to entity "[^"]+" for which no system identifier could be generated$)"),
          "the same \"&\" in the data, reported a second time"},
@@ -166,7 +168,8 @@ TEST(HtmlValidator, MarkupCharactersInTheDataGiveOnlyTheExplainedErrors) {
         "1 NOTE Costs rose 5% <b>sharply</b> &amp; fell; a < b && c > d; x&y.\n1 FAMS @F1@\n"
         "0 @I2@ INDI\n1 NAME Mary /O\"Brien/\n1 FAMS @F1@\n"
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Wed at <St. Mary's>\n0 TRLR\n";
-    config.settings = {"IncludeNotes=1", "IndexIncludesGedcomId=1"};
+    config.settings = {"IncludeNotes=1", "IndexIncludesGedcomId=1",
+                       "HomePage=https://example.org/?tree=1&page=2"};
     fs::path folder = TestFolder();
     std::string error;
     fs::path site = BuildSite(config, folder, error);

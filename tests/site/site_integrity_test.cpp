@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "site_builder.h"
 #include "site_checker.h"
-#include "test_tree.h"
 
 namespace tavorin::test {
 namespace {
