@@ -77,5 +77,43 @@ TEST(IdMap, KeepsEveryIdentifierAcrossGrowth) {
     EXPECT_EQ(ids.Size(), 50001u);
 }
 
+// Identifiers that read as the same number must stay apart.
+TEST(IdMap, KeepsNumberedIdentifiersApartFromLookalikes) {
+    IdMap ids(0);
+    EXPECT_EQ(ids.IndexOf("@I12"), 0);
+    EXPECT_EQ(ids.IndexOf("@I012"), 1);
+    EXPECT_EQ(ids.IndexOf("@F12"), 2);
+    EXPECT_EQ(ids.IndexOf("@12"), 3);
+    EXPECT_EQ(ids.IndexOf("I12"), 4);
+    EXPECT_EQ(ids.IndexOf("@I1"), 5);
+    EXPECT_EQ(ids.IndexOf("@I2"), 6);
+    EXPECT_EQ(ids.IndexOf("@I1 2"), 7);
+    EXPECT_EQ(ids.IndexOf("@I0"), 8);
+    EXPECT_EQ(ids.IndexOf("@I00"), 9);
+    EXPECT_EQ(ids.IndexOf("@I1234567890"), 10);
+    EXPECT_EQ(ids.IndexOf("@I12"), 0);
+    EXPECT_EQ(ids.IndexOf("@I012"), 1);
+    EXPECT_EQ(ids.IndexOf("@I0"), 8);
+    EXPECT_EQ(ids.IndexOf("@I1234567890"), 10);
+    EXPECT_EQ(ids.Size(), 11u);
+}
+
+// A number far beyond the others, entered first, keeps its entry while the table grows.
+TEST(IdMap, FindsAFarNumberAfterTheTableHasGrownPastIt) {
+    IdMap ids(5);
+    EXPECT_EQ(ids.IndexOf("@I900000"), 5);
+    for (int i = 0; i < 300000; ++i) {
+        ASSERT_EQ(ids.IndexOf("@I" + std::to_string(i)), 6 + i);
+    }
+    EXPECT_EQ(ids.IndexOf("@I900000"), 5);
+    EXPECT_EQ(ids.IndexOf("@I900001"), 6 + 300000);
+    EXPECT_EQ(ids.IndexOf("@I900000"), 5);
+    for (const char* prefix : {"@A", "@B", "@C", "@D", "@E", "@F"}) {
+        ASSERT_EQ(ids.IndexOf(std::string(prefix) + "1"),
+                  ids.IndexOf(std::string(prefix) + "1"));
+    }
+    EXPECT_EQ(ids.Size(), 300002u + 6u);
+}
+
 }  // namespace
 }  // namespace tavorin
