@@ -39,7 +39,7 @@ GedcomReader::GedcomReader(TextFileReader file)
     : file_(std::make_unique<TextFileReader>(std::move(file))) {
     file_->DetectSignature();
     // The first line goes straight into the current line; the header step fills the look-ahead.
-    ReadLine(current_);
+    ReadLine(*current_);
     ReadHeader(*this);
 }
 
@@ -51,8 +51,7 @@ bool GedcomReader::ReadLine(GedcomLine& line) {
             inputEnded_ = true;
             break;
         }
-        file_->ReadLine(text_);
-        const std::string_view text = SkipBlanks(text_);
+        const std::string_view text = SkipBlanks(file_->ReadLineView());
         // Blank lines are passed over, and so are lines of one character: a GEDCOM line needs
         // a level and a tag, and keeping the previous fields would repeat that line.
         if (text.size() < 2) {
@@ -71,30 +70,32 @@ bool GedcomReader::ReadLine(GedcomLine& line) {
 }
 
 void GedcomReader::Advance() {
-    // Swapping instead of copying keeps both lines' buffers in use.
     std::swap(current_, lookAhead_);
-    ReadLine(lookAhead_);
+    GedcomLine& current = *current_;
+    GedcomLine& lookAhead = *lookAhead_;
+    ReadLine(lookAhead);
     // Levels are never negative, so level - 1 cannot overflow where level + 1 could.
-    while (lookAhead_.length != 0 && IsContinuation(lookAhead_.tag) &&
-           lookAhead_.level - 1 == current_.level) {
-        if (lookAhead_.tag == TagCode::kCont && !current_.value.empty()) {
-            current_.value.push_back('\n');
+    while (lookAhead.length != 0 && IsContinuation(lookAhead.tag) &&
+           lookAhead.level - 1 == current.level) {
+        if (lookAhead.tag == TagCode::kCont && !current.value.empty()) {
+            current.value.push_back('\n');
         }
-        current_.value.append(lookAhead_.value);
-        ReadLine(lookAhead_);
+        current.value.append(lookAhead.value);
+        ReadLine(lookAhead);
     }
 }
 
 void GedcomReader::SkipDeeperThan(int level) {
-    while (lookAhead_.length != 0 && lookAhead_.level > level) {
-        ReadLine(lookAhead_);
+    GedcomLine& lookAhead = *lookAhead_;
+    while (lookAhead.length != 0 && lookAhead.level > level) {
+        ReadLine(lookAhead);
     }
     Advance();
 }
 
 bool GedcomReader::ValueAsPointer(std::string& id) const {
     std::string_view pointer;
-    const bool isPointer = PointerInValue(current_.value, pointer);
+    const bool isPointer = PointerInValue(current_->value, pointer);
     id.assign(pointer.data(), pointer.size());
     return isPointer;
 }

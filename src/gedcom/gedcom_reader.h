@@ -38,13 +38,13 @@ class GedcomReader {
     ~GedcomReader();
 
     // True after the last line or after TRLR; the current line is then empty.
-    bool AtEnd() const { return current_.length == 0; }
+    bool AtEnd() const { return current_->length == 0; }
 
-    int Level() const { return current_.level; }
-    TagCode Tag() const { return current_.tag; }
-    const std::string& Id() const { return current_.id; }
-    const std::string& Value() const { return current_.value; }
-    const GedcomLine& Current() const { return current_; }
+    int Level() const { return current_->level; }
+    TagCode Tag() const { return current_->tag; }
+    const std::string& Id() const { return current_->id; }
+    const std::string& Value() const { return current_->value; }
+    const GedcomLine& Current() const { return *current_; }
 
     // Makes the look-ahead line current and reads the next line, folding every CONT and CONC
     // line one level deeper into the new current value (CONT with a line feed before its value
@@ -55,7 +55,7 @@ class GedcomReader {
     // With the current line's level it skips the current line's whole subtree.
     void SkipDeeperThan(int level);
     // SkipDeeperThan(Level()).
-    void SkipSubtree() { SkipDeeperThan(current_.level); }
+    void SkipSubtree() { SkipDeeperThan(current_->level); }
 
     // Whether the current value is a pointer ("@F3@", leading blanks allowed), and then its
     // identifier in the form record lines carry ("@F3"); otherwise `id` becomes empty.
@@ -69,10 +69,12 @@ class GedcomReader {
     bool ReadLine(GedcomLine& line);
 
     std::unique_ptr<TextFileReader> file_;
-    std::string text_;  // the raw text of the line being read, reused
     bool inputEnded_ = false;
-    GedcomLine current_;
-    GedcomLine lookAhead_;
+    // The current line and the look-ahead change places by swapping these two pointers, so
+    // both lines keep their buffers and nothing is moved.
+    GedcomLine lines_[2];
+    GedcomLine* current_ = &lines_[0];
+    GedcomLine* lookAhead_ = &lines_[1];
 };
 
 }  // namespace tavorin

@@ -34,10 +34,10 @@ std::optional<CharacterEncoding> EncodingOfCharValue(std::string_view value) {
 }
 
 void ReadHeader(GedcomReader& reader) {
-    if (reader.current_.length == 0 || reader.current_.tag != TagCode::kHead) {
+    if (reader.current_->length == 0 || reader.current_->tag != TagCode::kHead) {
         throw std::out_of_range("Invalid GedCom file header");
     }
-    GedcomLine& lookAhead = reader.lookAhead_;
+    GedcomLine& lookAhead = *reader.lookAhead_;
     reader.ReadLine(lookAhead);
     while (lookAhead.length != 0 && lookAhead.level != 0) {
         if (lookAhead.tag == TagCode::kChar) {

@@ -106,6 +106,9 @@ struct TextFileReader::State {
     // a CR LF or LF CR line end that the previous line did not reach.
     int skipNext = kNoUnit;
     std::u16string wideLine;
+    // A line that is not delivered where it lies in the block: the first line, a line longer
+    // than half a block, the lines of wide files.
+    std::string lineText;
 
     bool EightBit() const { return detected && !wide16 && !wide32; }
 
@@ -201,7 +204,8 @@ struct TextFileReader::State {
         DropSkippedUnit();
     }
 
-    void ReadNarrowLine(std::string& line);
+    const char* FindNarrowLineEnd() const;
+    std::string_view ReadNarrowLine();
     void ReadWideLine(std::string& line);
     template <std::size_t kUnitSize, bool kBigEndian>
     void ReadWideUnits(std::string& line);
@@ -209,41 +213,62 @@ struct TextFileReader::State {
     void DeliverWideLine(std::string& line, std::uint32_t highest);
 };
 
-void TextFileReader::State::ReadNarrowLine(std::string& line) {
+const char* TextFileReader::State::FindNarrowLineEnd() const {
+    const std::size_t available = static_cast<std::size_t>(end - pos);
+    switch (lineEnds) {
+        case LineEnds::kUndecided:
+            for (const char* p = pos; p != end; ++p) {
+                if (*p == '\n' || *p == '\r') {
+                    return p;
+                }
+            }
+            return nullptr;
+        case LineEnds::kLf:
+        case LineEnds::kLfCr:
+            return static_cast<const char*>(std::memchr(pos, '\n', available));
+        case LineEnds::kCr:
+            return static_cast<const char*>(std::memchr(pos, '\r', available));
+    }
+    return nullptr;
+}
+
+std::string_view TextFileReader::State::ReadNarrowLine() {
+    // The line is viewed in the block when it lies there whole; lineText collects it when it
+    // does not (a line longer than half a block arrives in pieces).
+    bool collecting = false;
     for (;;) {
         if (pos == end) {
             if (sourceDone) {
                 atEnd = true;
-                return;
+                return collecting ? std::string_view(lineText) : std::string_view();
             }
             Fill();
             continue;
         }
-        const std::size_t available = static_cast<std::size_t>(end - pos);
-        const char* stop = nullptr;
-        switch (lineEnds) {
-            case LineEnds::kUndecided:
-                for (const char* p = pos; p != end; ++p) {
-                    if (*p == '\n' || *p == '\r') {
-                        stop = p;
-                        break;
-                    }
-                }
-                break;
-            case LineEnds::kLf:
-            case LineEnds::kLfCr:
-                stop = static_cast<const char*>(std::memchr(pos, '\n', available));
-                break;
-            case LineEnds::kCr:
-                stop = static_cast<const char*>(std::memchr(pos, '\r', available));
-                break;
-        }
+        const char* stop = FindNarrowLineEnd();
         if (stop == nullptr) {
-            line.append(pos, available);
+            const std::size_t available = static_cast<std::size_t>(end - pos);
+            if (!collecting && !sourceDone && available < kBlockSize / 2) {
+                Fill();  // moves the start of the line to the front of the block, reads on
+                continue;
+            }
+            if (!collecting) {
+                lineText.clear();
+                collecting = true;
+            }
+            lineText.append(pos, available);
             pos = end;
             continue;
         }
-        line.append(pos, static_cast<std::size_t>(stop - pos));
+        std::string_view line(pos, static_cast<std::size_t>(stop - pos));
+        if (collecting || lineEnds == LineEnds::kUndecided) {
+            // Deciding the line ends looks ahead, which may refill the block under the view.
+            if (!collecting) {
+                lineText.clear();
+            }
+            lineText.append(line);
+            line = lineText;
+        }
         const auto unit = static_cast<std::uint32_t>(static_cast<unsigned char>(*stop));
         pos = stop + 1;
         switch (lineEnds) {
@@ -253,7 +278,7 @@ void TextFileReader::State::ReadNarrowLine(std::string& line) {
             case LineEnds::kLf:
             case LineEnds::kLfCr:
                 if (!line.empty() && line.back() == '\r') {
-                    line.pop_back();
+                    line.remove_suffix(1);
                 }
                 if (lineEnds == LineEnds::kLfCr) {
                     skipNext = static_cast<int>(kCr);
@@ -263,7 +288,7 @@ void TextFileReader::State::ReadNarrowLine(std::string& line) {
                 skipNext = static_cast<int>(kLf);
                 break;
         }
-        return;
+        return line;
     }
 }
 
@@ -450,20 +475,25 @@ void TextFileReader::DetectSignature() {
 }
 
 void TextFileReader::ReadLine(std::string& line) {
+    const std::string_view view = ReadLineView();
+    line.assign(view.data(), view.size());
+}
+
+std::string_view TextFileReader::ReadLineView() {
     State& s = *state_;
     if (!s.detected) {
         DetectSignature();
     }
-    line.clear();
     if (s.atEnd) {
-        return;
+        return {};
     }
     s.DropSkippedUnit();
     if (s.EightBit()) {
-        s.ReadNarrowLine(line);
-    } else {
-        s.ReadWideLine(line);
+        return s.ReadNarrowLine();
     }
+    s.lineText.clear();
+    s.ReadWideLine(s.lineText);
+    return s.lineText;
 }
 
 bool TextFileReader::AtEnd() const {

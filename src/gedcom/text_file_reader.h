@@ -66,6 +66,9 @@ class TextFileReader {
     // of a UTF-16 or UTF-32 file. At the end of the file `line` becomes empty. The string's
     // capacity is reused, so pass the same string for every line.
     void ReadLine(std::string& line);
+    // The same line as a view, which stays valid only until the next read. Lines of 8-bit
+    // files are viewed where they lie in the read buffer, so most cost no copy at all.
+    std::string_view ReadLineView();
 
     // True once reading has met the end of the file (or the 1A end mark): the line that met
     // it has been delivered and every further line is empty. A file whose last line ends with
