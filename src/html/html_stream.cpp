@@ -10,6 +10,10 @@ namespace tavorin {
 
 namespace {
 
+// The C stream's buffer: large enough that most pages reach the disk in one or two writes
+// instead of one per 4 KB.
+constexpr std::size_t kFileBufferSize = std::size_t{256} << 10;
+
 // Single-threaded use per page: the unlocked form spares a lock per write.
 std::size_t WriteBytes(const char* data, std::size_t size, std::FILE* file) {
 #if defined(__GLIBC__)
@@ -50,19 +54,24 @@ void HtmlBuf::OpenIfNeeded() {
             throw HtmlStreamFailure("Can not open file for writing: " + fileName_);
         }
     }
+    if (fileBuffer_ == nullptr) {
+        fileBuffer_ = std::make_unique_for_overwrite<char[]>(kFileBufferSize);
+    }
+    // Only the size matters; should the library refuse, its own buffer serves as well.
+    std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
     bodyWritten_ = true;
 }
 
-void HtmlBuf::WritePending() {
-    if (WriteBytes(pending_.data(), pending_.size(), file_) != pending_.size()) {
+void HtmlBuf::WriteBlock(const char* data, std::size_t size) {
+    // Page text is UTF-8 as held by the tree and the output conversion copies every byte
+    // unchanged, so the bytes go to the C stream as they are, without a converted copy.
+    if (WriteBytes(data, size, file_) != size) {
         throw HtmlStreamFailure("Can not write file: " + fileName_);
     }
 }
 
 void HtmlBuf::WriteDeferred() {
-    if (WriteBytes(deferred_.data(), deferred_.size(), file_) != deferred_.size()) {
-        throw HtmlStreamFailure("Can not write file: " + fileName_);
-    }
+    WriteBlock(deferred_.data(), deferred_.size());
     deferred_.clear();
 }
 
@@ -74,9 +83,8 @@ HtmlBuf::int_type HtmlBuf::overflow(int_type c) {
     if (!deferred_.empty()) {
         WriteDeferred();
     }
-    // Page text is UTF-8 as held by the tree: the output conversion copies each byte.
-    pending_.assign(1, traits_type::to_char_type(c));
-    WritePending();
+    const char byte = traits_type::to_char_type(c);
+    WriteBlock(&byte, 1);
     bodyWritten_ = true;
     return c;
 }
@@ -89,9 +97,8 @@ std::streamsize HtmlBuf::xsputn(const char* data, std::streamsize n) {
     if (!deferred_.empty()) {
         WriteDeferred();
     }
-    pending_.assign(data, static_cast<std::size_t>(n));
     bodyWritten_ = true;
-    WritePending();
+    WriteBlock(data, static_cast<std::size_t>(n));
     return n;
 }
 

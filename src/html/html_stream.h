@@ -51,14 +51,14 @@ class HtmlBuf final : public std::streambuf {
 
   private:
     void OpenIfNeeded();
-    void WritePending();
+    void WriteBlock(const char* data, std::size_t size);
     void WriteDeferred();
 
     bool& bodyWritten_;
     std::FILE* file_ = nullptr;
     std::string& fileName_;
-    // The converted bytes of one write; kept to reuse its storage across writes.
-    std::string pending_;
+    // The C stream's buffer, made at the first open and reused by every page.
+    std::unique_ptr<char[]> fileBuffer_;
     // Text held back by Defer.
     std::string deferred_;
 };
