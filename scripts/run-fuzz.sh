@@ -31,6 +31,11 @@ max_len() {
     esac
 }
 
+# The export target writes a site per input into a temporary folder: in memory where possible.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 fuzz="$build/fuzz"
 mapfile -t seeds < "$fuzz/seed-dirs.txt"
 history="$fuzz/history.tsv"
