@@ -64,11 +64,15 @@ class Timer : public tavorin::HeadlessWindowManager::Observer {
   public:
     Clock::time_point readEnd;
     Clock::time_point sortEnd;
+    double readEndProcessor = 0;
+    double sortEndProcessor = 0;
     void OnCount(tavorin::HeadlessWindowManager::Counter counter, std::uint64_t) override {
         if (counter == tavorin::HeadlessWindowManager::Counter::kFamilies) {
             readEnd = Clock::now();
+            readEndProcessor = ProcessorSeconds();
         } else if (counter == tavorin::HeadlessWindowManager::Counter::kSorted) {
             sortEnd = Clock::now();
+            sortEndProcessor = ProcessorSeconds();
         }
     }
 };
@@ -162,11 +166,14 @@ int main(int argc, char** argv) {
         double sort = std::chrono::duration<double>(timer.sortEnd - timer.readEnd).count();
         std::printf(
             "imported %llu individuals, %llu families in %.2f s (reading %.2f s, sorting %.2f s)"
-            ", processor time %.2f s\n%.0f individuals/s (%.0f per processor second)\nheld after "
+            ", processor time %.2f s (reading %.2f s, sorting %.2f s)\n%.0f individuals/s (%.0f "
+            "per processor second)\nheld after "
             "import: %.1f MB, %.0f bytes per individual\n"
             "peak during import: %.1f MB, %.0f bytes per individual\n",
             static_cast<unsigned long long>(tree.GetIndividualCount()),
             static_cast<unsigned long long>(tree.GetFamilyCount()), seconds, read, sort, processor,
+            timer.readEndProcessor - processorStart,
+            timer.sortEndProcessor - timer.readEndProcessor,
             static_cast<double>(imported) / seconds, static_cast<double>(imported) / processor,
             static_cast<double>(held) / 1e6,
             static_cast<double>(held) / static_cast<double>(imported),

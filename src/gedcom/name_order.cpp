@@ -2,65 +2,96 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
+#include <utility>
 
 #include "gedcom/family_tree.h"
 #include "services/collation_keys.h"
 
 namespace tavorin {
 
+std::uint32_t NameOrder::DistinctTexts::IdOf(std::string_view text) {
+    const auto [at, added] = ids_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
+    if (added) {
+        texts_.push_back(text);
+    }
+    return at->second;
+}
+
+void NameOrder::DistinctTexts::Rank(ICollationKeys& keys) {
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset and length in bytes
+    spans.reserve(texts_.size());
+    for (std::string_view text : texts_) {
+        const std::size_t offset = bytes.size();
+        keys.AppendCollationKey(text, bytes);
+        spans.emplace_back(offset, bytes.size() - offset);
+    }
+    const auto key = [&](std::uint32_t id) {
+        return std::string_view(bytes).substr(spans[id].first, spans[id].second);
+    };
+    std::vector<std::uint32_t> order(texts_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    ranks_.assign(texts_.size(), 0);
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && key(order[i]) != key(order[i - 1])) {
+            ++rank;
+        }
+        ranks_[order[i]] = rank;
+    }
+}
+
 NameOrder::NameOrder(IWindowManager& windowManager)
     : windowManager_(windowManager),
       collationKeys_(dynamic_cast<ICollationKeys*>(&windowManager)) {}
 
 void NameOrder::Add(std::int64_t record, const Individual& person) {
-    if (collationKeys_ == nullptr) {
-        batch_.push_back(Entry{record, 0, 0, 0});
-        return;
-    }
     batch_.push_back(MakeEntry(record, person));
 }
 
 NameOrder::Entry NameOrder::MakeEntry(std::int64_t record, const Individual& person) {
-    Entry entry{record, 0, keys_.size(), 0};
-    // Each key carries its own terminator, so the pair orders by surname first.
-    collationKeys_->AppendCollationKey(person.surname(), keys_);
-    collationKeys_->AppendCollationKey(person.givenNames(), keys_);
-    entry.keyLength = keys_.size() - entry.keyOffset;
-    std::string_view key = KeyOf(entry);
-    for (std::size_t i = 0; i < 8; ++i) {
-        entry.prefix =
-            (entry.prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    if (collationKeys_ == nullptr) {
+        return Entry{record, 0, 0};
     }
-    return entry;
+    return Entry{record, surnames_.IdOf(person.surname()), givenNames_.IdOf(person.givenNames())};
 }
 
-std::string_view NameOrder::KeyOf(const Entry& entry) const {
-    return std::string_view(keys_).substr(entry.keyOffset, entry.keyLength);
-}
-
-bool NameOrder::KeyLess(const Entry& a, const Entry& b) const {
-    if (a.prefix != b.prefix) {
-        return a.prefix < b.prefix;
-    }
-    return KeyOf(a) < KeyOf(b);
+std::uint64_t NameOrder::RankOf(const Entry& entry) const {
+    return (std::uint64_t{surnames_.RankOf(entry.surname)} << 32) | givenNames_.RankOf(entry.given);
 }
 
 void NameOrder::SortBatch(const FamilyTree& tree) {
-    // Stable: the batch arrives in record order, which equal names keep.
-    if (collationKeys_ != nullptr) {
-        std::stable_sort(batch_.begin(), batch_.end(),
-                         [this](const Entry& a, const Entry& b) { return KeyOf(a) < KeyOf(b); });
+    if (collationKeys_ == nullptr) {
+        // Stable: the batch arrives in record order, which equal names keep.
+        std::stable_sort(batch_.begin(), batch_.end(), [&](const Entry& a, const Entry& b) {
+            return CompareNames(*tree.GetIndividual(a.record), *tree.GetIndividual(b.record),
+                                windowManager_) < 0;
+        });
         return;
     }
-    std::stable_sort(batch_.begin(), batch_.end(), [&](const Entry& a, const Entry& b) {
-        return CompareNames(*tree.GetIndividual(a.record), *tree.GetIndividual(b.record),
-                            windowManager_) < 0;
-    });
+    surnames_.Rank(*collationKeys_);
+    givenNames_.Rank(*collationKeys_);
+    // The place in the batch breaks ties, which keeps equal names in record order.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranked;
+    ranked.reserve(batch_.size());
+    for (std::size_t i = 0; i < batch_.size(); ++i) {
+        ranked.emplace_back(RankOf(batch_[i]), i);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<Entry> sorted;
+    sorted.reserve(batch_.size());
+    for (const auto& [rank, place] : ranked) {
+        sorted.push_back(batch_[place]);
+    }
+    batch_.swap(sorted);
 }
 
 void NameOrder::MergeInto(std::vector<std::int64_t>& sorted, const FamilyTree& tree) {
-    SortBatch(tree);
     if (sorted.empty()) {
+        SortBatch(tree);
         sorted.reserve(batch_.size());
         for (const Entry& entry : batch_) {
             sorted.push_back(entry.record);
@@ -70,13 +101,15 @@ void NameOrder::MergeInto(std::vector<std::int64_t>& sorted, const FamilyTree& t
         // whole existing index.
         std::size_t searches = batch_.size() * (std::bit_width(sorted.size()) + 1);
         if (collationKeys_ == nullptr || searches < sorted.size()) {
+            SortBatch(tree);
             MergePairwise(sorted, tree);
         } else {
             MergeByKeys(sorted, tree);
         }
     }
     batch_.clear();
-    keys_.clear();
+    surnames_ = DistinctTexts();
+    givenNames_ = DistinctTexts();
 }
 
 void NameOrder::MergePairwise(std::vector<std::int64_t>& sorted, const FamilyTree& tree) {
@@ -99,17 +132,20 @@ void NameOrder::MergePairwise(std::vector<std::int64_t>& sorted, const FamilyTre
 }
 
 void NameOrder::MergeByKeys(std::vector<std::int64_t>& sorted, const FamilyTree& tree) {
+    // The names already in the index join the ranking, so that both sides share one scale.
     std::vector<Entry> existing;
     existing.reserve(sorted.size());
     for (std::int64_t record : sorted) {
         existing.push_back(MakeEntry(record, *tree.GetIndividual(record)));
     }
+    SortBatch(tree);
     std::vector<std::int64_t> merged;
     merged.reserve(sorted.size() + batch_.size());
     auto oldAt = existing.begin();
     for (const Entry& entry : batch_) {
-        // Entries already in the index go first on equal keys.
-        while (oldAt != existing.end() && !KeyLess(entry, *oldAt)) {
+        // Entries already in the index go first on equal names.
+        const std::uint64_t rank = RankOf(entry);
+        while (oldAt != existing.end() && RankOf(*oldAt) <= rank) {
             merged.push_back(oldAt->record);
             ++oldAt;
         }

@@ -350,8 +350,9 @@ TEST(FamilyTree, SortsByNameKeepingEqualNamesInRecordOrder) {
         KeyedFakeWindowManager wm;
         ImportOk(tree, path, wm);
         EXPECT_EQ(tree.sortedIndividuals(), kExpectedOrder);
-        // Keyed sorting builds each key once and collates nothing pairwise.
-        EXPECT_EQ(wm.keyCalls, 20);
+        // Keyed sorting keys each distinct surname (4) and given-names text (8) once and
+        // collates nothing pairwise.
+        EXPECT_EQ(wm.keyCalls, 12);
         EXPECT_EQ(wm.compareCalls, 0);
     }
 }
