@@ -45,6 +45,25 @@ std::string SurnameListPath(const std::string& folder) {
     return (absolute / "surnames.htm").lexically_normal().string();
 }
 
+// Owns the tree of a run and, at its end, hands it to the context's keeper if there is one.
+class TreeOwner {
+  public:
+    explicit TreeOwner(std::unique_ptr<FamilyTree>* keeper)
+        : tree_(std::make_unique<FamilyTree>()), keeper_(keeper) {}
+    ~TreeOwner() {
+        if (keeper_ != nullptr) {
+            *keeper_ = std::move(tree_);
+        }
+    }
+    TreeOwner(const TreeOwner&) = delete;
+    TreeOwner& operator=(const TreeOwner&) = delete;
+    FamilyTree& Tree() { return *tree_; }
+
+  private:
+    std::unique_ptr<FamilyTree> tree_;
+    std::unique_ptr<FamilyTree>* keeper_;
+};
+
 void PrintCounts(std::ostream& out, const FamilyTree& tree) {
     out << "Individuals: " << tree.GetIndividualCount() << '\n'
         << "Families: " << tree.GetFamilyCount() << '\n';
@@ -58,7 +77,8 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
     WindowSettings settings = LoadSettings(settingsFile, context.environment);
     if (arguments.outputFolder) settings.Export.Folder = *arguments.outputFolder;
 
-    FamilyTree tree;
+    TreeOwner owner(context.keepTree);
+    FamilyTree& tree = owner.Tree();
     for (const std::string& path : arguments.gedcomFiles) {
         context.progress.BeginImport(path);
         std::string message;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@
 #include "settings/settings_store.h"
 
 namespace tavorin {
+
+class FamilyTree;
 
 struct CliContext {
     std::ostream& out;
@@ -32,6 +35,9 @@ struct CliContext {
     EnvironmentLookup environment;
     // Opens a page in the browser; returns an empty text or why it could not.
     std::function<std::string(std::string_view path)> openInBrowser;
+    // When set, the run hands its tree over here as it ends instead of destroying it, so that
+    // a program about to exit need not free a large tree record by record.
+    std::unique_ptr<FamilyTree>* keepTree = nullptr;
 };
 
 int RunCli(const CliArguments& arguments, CliContext& context);
