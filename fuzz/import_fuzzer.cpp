@@ -1,6 +1,7 @@
 // Imports arbitrary bytes as a GEDCOM file into a fresh family tree and checks that the tree
 // holds together afterwards: every index entry, partner, child and parent link names a record
-// that exists, and every person's name and notes can be asked for.
+// that exists, parent and child links come in pairs, partners are linked to their family, the
+// index holds every individual once, and every person's name and notes can be asked for.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,30 @@ namespace {
 using tavorin::FamilyTree;
 using tavorin::fuzz::Require;
 
+std::size_t ChildLinks(const FamilyTree& tree, std::int64_t family, std::int64_t record) {
+    std::size_t links = 0;
+    for (const auto& child : tree.GetChildren(family)) {
+        links += child.child == record ? 1 : 0;
+    }
+    return links;
+}
+
+std::size_t ParentLinks(const tavorin::Individual& person, std::int64_t family) {
+    std::size_t links = 0;
+    for (const auto& link : person.parentFamilies()) {
+        links += link.family == family ? 1 : 0;
+    }
+    return links;
+}
+
+std::size_t SpouseLinks(const tavorin::Individual& person, std::int64_t family) {
+    std::size_t links = 0;
+    for (const auto& link : person.spouseFamilies()) {
+        links += link.family == family ? 1 : 0;
+    }
+    return links;
+}
+
 void CheckTree(const FamilyTree& tree) {
     const auto slots = static_cast<std::int64_t>(tree.individualSlotCount());
     Require(tree.sortedIndividuals().size() <= tree.individualSlotCount(),
@@ -23,21 +48,28 @@ void CheckTree(const FamilyTree& tree) {
         Require(record >= 0 && record < slots && tree.GetIndividual(record) != nullptr,
                 "an index entry names an empty slot");
     }
+    std::size_t filled = 0;
     for (std::int64_t record = 0; record < slots; ++record) {
         const tavorin::Individual* person = tree.GetIndividual(record);
         if (person == nullptr) {
             continue;
         }
+        ++filled;
         Require(!person->FullName().empty(), "an empty full name");
         person->EstimateBirthYear();
         person->HasNotes();
         for (const auto& link : person->parentFamilies()) {
             Require(tree.GetFamily(link.family) != nullptr, "a parent family that does not exist");
+            // Parent and child links are made in pairs.
+            Require(ChildLinks(tree, link.family, record) == 1,
+                    "a child not listed once among the children of its parent family");
         }
         for (const auto& link : person->spouseFamilies()) {
             Require(tree.GetFamily(link.family) != nullptr, "a spouse family that does not exist");
         }
     }
+    Require(tree.sortedIndividuals().size() == filled,
+            "the index does not hold every individual exactly once");
     const auto families = static_cast<std::int64_t>(tree.familySlotCount());
     for (std::int64_t index = 0; index < families; ++index) {
         const tavorin::Family* family = tree.GetFamily(index);
@@ -49,7 +81,15 @@ void CheckTree(const FamilyTree& tree) {
         Require(family->husband() == -1 || tree.GetIndividual(family->husband()) != nullptr,
                 "a husband who does not exist");
         for (const auto& child : family->children()) {
-            Require(tree.GetIndividual(child.child) != nullptr, "a child who does not exist");
+            const tavorin::Individual* person = tree.GetIndividual(child.child);
+            Require(person != nullptr, "a child who does not exist");
+            Require(ParentLinks(*person, index) == 1,
+                    "a child without exactly one link to the family that lists it");
+        }
+        for (const std::int64_t partner : {family->wife(), family->husband()}) {
+            const tavorin::Individual* person = tree.GetIndividual(partner);
+            Require(person == nullptr || SpouseLinks(*person, index) > 0,
+                    "a partner without a link to the family");
         }
         family->EstimateYear(tree);
         family->HasNotes();
