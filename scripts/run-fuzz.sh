@@ -18,14 +18,14 @@ seconds="${2:-60}"
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(line_reader charset import export)
+    targets=(line_reader charset import export settings)
 fi
 
 # Longer inputs find little more and cost much time under the sanitizers: a line reader or a
 # converter meets everything within a few kilobytes, a whole import within a few dozen records.
 max_len() {
     case "$1" in
-        charset) echo 4096 ;;
+        charset | settings) echo 4096 ;;
         line_reader) echo 8192 ;;
         *) echo 16384 ;;
     esac

@@ -97,6 +97,16 @@ std::string EncodeValue(std::string_view value) {
     return encoded;
 }
 
+// Gives the document's last line a line end when it has none, so that text appended after it
+// starts a line of its own. A last line that ends in a lone CR gets just the LF: another CR
+// before it would stay in the line, in its value.
+void TerminateLastLine(std::string& text, std::string_view eol) {
+    if (text.empty() || text.back() == '\n') {
+        return;
+    }
+    text += text.back() == '\r' ? std::string_view("\n") : eol;
+}
+
 // Where a section's lines lie: `header` is its header line, `lastEntry` the last line in it that
 // is not blank (the header itself when there is none), `found` whether the section exists.
 struct SectionSpan {
@@ -196,18 +206,16 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 
     if (span.found) {
         std::size_t at = span.lastEntry.end;
-        if (span.lastEntry.contentEnd == span.lastEntry.end) {
-            // The section's last line ends the document without a line end.
-            text_.insert(at, eol);
-            at += eol.size();
+        if (at == text_.size()) {
+            // The section's last line ends the document, perhaps without a line end.
+            TerminateLastLine(text_, eol);
+            at = text_.size();
         }
         text_.insert(at, keyText);
         return;
     }
 
-    if (!text_.empty() && text_.back() != '\n') {
-        text_ += eol;
-    }
+    TerminateLastLine(text_, eol);
     text_ += '[';
     text_ += section;
     text_ += ']';

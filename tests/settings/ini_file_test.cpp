@@ -125,6 +125,22 @@ TEST(IniFile, AppendsKeyToItsSectionAndSectionToTheEnd) {
     EXPECT_EQ(empty.Text(), "[CONTROL]\nMIGRATED=1\n");
 }
 
+// A document whose last line ends in a lone CR (a CR LF cut short): a key added to that line's
+// section, or a section added after it, still gets a line of its own, and the last line keeps
+// its value.
+TEST(IniFile, AppendsAfterALastLineEndingInCarriageReturn) {
+    IniFile sameSection("[x\r");
+    sameSection.Set("X", "key", "s");
+    EXPECT_EQ(sameSection.Text(), "[x\r\nkey=s\n");
+    EXPECT_EQ(sameSection.Find("X", "key"), "s");
+
+    IniFile newSection("[x\r\nK=\r");
+    newSection.Set("OUTPUT", "Folder", "/site");
+    EXPECT_EQ(newSection.Text(), "[x\r\nK=\r\n[OUTPUT]\r\nFolder=/site\r\n");
+    EXPECT_EQ(newSection.Find("x", "K"), "");
+    EXPECT_EQ(newSection.Find("OUTPUT", "Folder"), "/site");
+}
+
 TEST(IniFile, WrittenValuesReadBackUnchanged) {
     const std::string_view values[] = {" ", "\t", " padded ", "\"quoted\"", "'q'", "\"", "a=b;c"};
     for (std::string_view value : values) {
