@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../pages/partition_guard.h"
+#include "../support/file_size_limit.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
 #include "html/export_options.h"
@@ -181,6 +182,20 @@ TEST_F(ExportFaults, FullDiskEndsTheExportWithTheLostPage) {
             EXPECT_EQ(ExportInto(site), "Can not write file: " + page.string());
         }
     }
+    ExpectTreeStillExports();
+}
+
+// A disk that fills while the site is written, on the real file system: every file of the
+// process is limited to a few hundred bytes, so the first page is cut short.
+TEST_F(ExportFaults, DiskThatFillsEndsTheExportWithThePageItCut) {
+    ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    ASSERT_GT(fs::file_size(PathOf("reference/surnames.htm")), 300u);
+    std::string message;
+    {
+        testing::FileSizeLimit fullDisk(300);
+        message = ExportInto(PathOf("site"));
+    }
+    EXPECT_EQ(message, "Can not write file: " + PathOf("site") + "/surnames.htm");
     ExpectTreeStillExports();
 }
 

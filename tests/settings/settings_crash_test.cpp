@@ -12,7 +12,9 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "../support/file_size_limit.h"
 #include "settings/ini_file.h"
 #include "settings/settings_store.h"
 #include "settings_test_support.h"
@@ -125,6 +127,28 @@ TEST(SettingsCrash, ReaderWhileAnotherProgramSavesNeverSeesATornFile) {
     EXPECT_EQ(torn, 0) << "torn files in " << reads << " reads";
     // The reads overlapped the saves: the reader saw the file change.
     EXPECT_GT(versionsSeen, 1) << reads << " reads";
+}
+
+// A disk too full for the new settings: the save fails with the reason, and the old file stays
+// whole, with no temporary file left beside it.
+TEST(SettingsCrash, FullDiskKeepsTheOldFile) {
+    testing::ScratchFolder folder;
+    SettingsStore store(StoreOptions(folder.path()));
+    ASSERT_TRUE(SaveVersion(store, 0)) << store.LastError();
+    const std::string before = testing::ReadFile(store.Path());
+    bool saved = true;
+    {
+        testing::FileSizeLimit fullDisk(before.size() / 2);
+        saved = SaveVersion(store, 1);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(store.LastError(), store.Path().string() + ": File too large");
+    EXPECT_EQ(testing::ReadFile(store.Path()), before);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(store.Path().parent_path())) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"Tavorin.ini"});
 }
 
 }  // namespace
