@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gedcom/family_tree.h"
+#include "html/entry_pipeline.h"
 #include "html/export_context.h"
 #include "html/gendex_options.h"
 #include "html/individual_entry.h"
@@ -20,6 +22,9 @@
 namespace tavorin {
 
 namespace {
+
+// Below this many individuals the entries are written on this thread alone.
+constexpr std::size_t kPipelineFrom = 1024;
 
 void WriteText(std::ostream& stream, std::string_view text) {
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -36,17 +41,27 @@ class IndividualPagesWriter {
           flat_(GetUseFlatDirectoryStructure()),
           perFile_(static_cast<std::uint64_t>(GetIndividualsPerFile())),
           includeGedcomId_(GetIndexIncludesGedcomId() != 0),
-          entries_(context.tree,
-                   EntryOptions{options_.IncludeNotes, options_.IncludeAncestorChart,
-                                options_.NumAncestorGenerations, context.ancestorIndent,
-                                options_.IncludeDescendentChart, options_.NumDescendentGenerations,
-                                context.descendentIndent}),
+          entryOptions_{options_.IncludeNotes,           options_.IncludeAncestorChart,
+                        options_.NumAncestorGenerations, context.ancestorIndent,
+                        options_.IncludeDescendentChart, options_.NumDescendentGenerations,
+                        context.descendentIndent},
+          entries_(context.tree, entryOptions_),
           streams_{context.mainStream, context.notesStream, context.AncestorChartStream(),
                    context.DescendantChartStream()},
           navigation_(Navigation(context)) {}
 
     void Write() {
         const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+        // With a processor to spare, the entries are rendered ahead on other threads while
+        // this one writes the files; pages, progress and failures stay here.
+        std::unique_ptr<EntryPipeline> pipeline;
+        const unsigned workers = EntryPipeline::WorkersForThisMachine();
+        if (workers > 0 && sorted.size() >= kPipelineFrom) {
+            pipeline = std::make_unique<EntryPipeline>(tree_, entryOptions_,
+                                                       options_.SeparateAncestorChart,
+                                                       options_.SeparateDescendentChart, workers);
+        }
+        pipeline_ = pipeline.get();
         PhaseProgress progress(context_.windowManager, sorted.size());
         for (std::size_t counter = 0; counter < sorted.size(); ++counter) {
             progress.Report(counter);
@@ -90,7 +105,11 @@ class IndividualPagesWriter {
             line_ += " -->\n";
             WriteText(context_.mainStream, line_);
         }
-        entries_.WriteEntry(streams_, individual, record);
+        if (pipeline_ != nullptr) {
+            WriteRendered(pipeline_->Take(counter));
+        } else {
+            entries_.WriteEntry(streams_, individual, record);
+        }
         WriteText(context_.mainStream, navigation_);
         if (entries_.HasNotes(individual)) {
             line_.assign("<DIV>Return to ");
@@ -99,6 +118,16 @@ class IndividualPagesWriter {
             AppendPersonLink(position, record, name_, line_);
             line_ += "</DIV>\n";
             WriteText(context_.notesStream, line_);
+        }
+    }
+
+    void WriteRendered(const RenderedEntry& entry) {
+        std::ostream* const targets[RenderedEntry::kPartCount] = {
+            &streams_.main, &streams_.notes, &streams_.ancestorChart, &streams_.descendantChart};
+        for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
+            if (entry.written[part]) {
+                WriteText(*targets[part], entry.text[part]);
+            }
         }
     }
 
@@ -183,7 +212,10 @@ class IndividualPagesWriter {
     const bool flat_;
     const std::uint64_t perFile_;
     const bool includeGedcomId_;
+    const EntryOptions entryOptions_;
     EntryWriter entries_;
+    // Renders the entries ahead when the tree is large enough; null otherwise.
+    EntryPipeline* pipeline_ = nullptr;
     const EntryStreams streams_;
     const std::string navigation_;
 

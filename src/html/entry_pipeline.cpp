@@ -1,0 +1,204 @@
+#include "html/entry_pipeline.h"
+
+#include <algorithm>
+#include <ostream>
+#include <streambuf>
+#include <utility>
+
+#include "gedcom/family.h"
+#include "gedcom/family_tree.h"
+#include "gedcom/individual.h"
+
+namespace tavorin {
+
+namespace {
+
+// Catches what a writer sends to one stream, and whether it sent anything at all (an empty
+// write still opens a page file, so the page writer must repeat it).
+class CaptureBuf final : public std::streambuf {
+  public:
+    void Target(std::string& text) {
+        text_ = &text;
+        written_ = false;
+    }
+    bool TakeWritten() { return std::exchange(written_, false); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        written_ = true;
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        text_->push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* data, std::streamsize n) override {
+        written_ = true;
+        if (n > 0) {
+            text_->append(data, static_cast<std::size_t>(n));
+        }
+        return n;
+    }
+
+  private:
+    std::string* text_ = nullptr;
+    bool written_ = false;
+};
+
+// Note slots are made when first asked for. Asking for every note an entry may look up, here on
+// one thread, leaves the workers nothing to make.
+void MakeNoteSlots(const FamilyTree& tree) {
+    auto touch = [](const NoteHolder& note) { static_cast<void>(note.IsEmpty()); };
+    auto touchEvents = [&](const EventList& events) {
+        for (const GenEvent& event : events) {
+            touch(event.GetNote());
+        }
+    };
+    for (std::uint64_t i = 0; i < tree.individualSlotCount(); ++i) {
+        if (const Individual* individual = tree.GetIndividual(static_cast<std::int64_t>(i))) {
+            touch(individual->note());
+            touchEvents(individual->events());
+        }
+    }
+    for (std::uint64_t f = 0; f < tree.familySlotCount(); ++f) {
+        if (const Family* family = tree.GetFamily(static_cast<std::int64_t>(f))) {
+            touch(family->note());
+            touchEvents(family->events());
+        }
+    }
+}
+
+}  // namespace
+
+unsigned EntryPipeline::WorkersForThisMachine() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    // The page writer's own thread spends much of its time in the system, writing files.
+    return processors <= 1 ? 0 : std::min(processors - 1, 3u);
+}
+
+EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options,
+                             bool separateAncestorChart, bool separateDescendantChart,
+                             unsigned workers)
+    : tree_(tree),
+      options_(options),
+      separateAncestorChart_(separateAncestorChart),
+      separateDescendantChart_(separateDescendantChart),
+      chunkCount_((tree.sortedIndividuals().size() + kChunkSize - 1) / kChunkSize),
+      slots_(2 * static_cast<std::size_t>(std::max(workers, 1u)) + 2) {
+    if (options_.includeNotes) {
+        MakeNoteSlots(tree_);
+    }
+    workers_.reserve(workers);
+    try {
+        for (unsigned i = 0; i < std::max(workers, 1u); ++i) {
+            workers_.emplace_back([this] { Work(); });
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+        throw;
+    }
+}
+
+EntryPipeline::~EntryPipeline() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+}
+
+void EntryPipeline::Work() {
+    EntryWriter writer(tree_, options_);
+    for (;;) {
+        const std::size_t number = nextChunk_.fetch_add(1);
+        if (number >= chunkCount_) {
+            return;
+        }
+        Chunk& chunk = slots_[number % slots_.size()];
+        {
+            // The slot is free once the chunk that held it before has been written.
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock,
+                          [&] { return stopping_ || number < consumedChunks_ + slots_.size(); });
+            if (stopping_) {
+                return;
+            }
+        }
+        std::exception_ptr failure;
+        try {
+            Render(number, chunk, writer);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            chunk.failure = failure;
+            chunk.number = number;
+        }
+        changed_.notify_all();
+    }
+}
+
+void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer) {
+    CaptureBuf buffers[RenderedEntry::kPartCount];
+    std::ostream main(&buffers[RenderedEntry::kMain]);
+    std::ostream notes(&buffers[RenderedEntry::kNotes]);
+    std::ostream ancestorChart(&buffers[RenderedEntry::kAncestorChart]);
+    std::ostream descendantChart(&buffers[RenderedEntry::kDescendantChart]);
+    const EntryStreams streams{main, notes, separateAncestorChart_ ? ancestorChart : main,
+                               separateDescendantChart_ ? descendantChart : main};
+    for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
+        chunk.text[part].clear();
+        buffers[part].Target(chunk.text[part]);
+    }
+    chunk.entries.clear();
+
+    const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+    const std::size_t first = number * kChunkSize;
+    const std::size_t last = std::min(first + kChunkSize, sorted.size());
+    for (std::size_t counter = first; counter < last; ++counter) {
+        const std::int64_t record = sorted[counter];
+        writer.WriteEntry(streams, *tree_.GetIndividual(record), record);
+        Chunk::Spans& spans = chunk.entries.emplace_back();
+        for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
+            spans.end[part] = static_cast<std::uint32_t>(chunk.text[part].size());
+            spans.written[part] = buffers[part].TakeWritten();
+        }
+    }
+}
+
+const RenderedEntry& EntryPipeline::Take(std::size_t counter) {
+    const std::size_t number = counter / kChunkSize;
+    Chunk& chunk = slots_[number % slots_.size()];
+    if (number != currentChunk_) {
+        std::unique_lock lock(mutex_);
+        // Every chunk before this one has been written: their slots may take new chunks.
+        consumedChunks_ = number;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return chunk.number == number; });
+        currentChunk_ = number;
+        if (chunk.failure) {
+            std::rethrow_exception(chunk.failure);
+        }
+    }
+    const std::size_t index = counter - number * kChunkSize;
+    for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
+        const std::uint32_t begin = index == 0 ? 0 : chunk.entries[index - 1].end[part];
+        current_.text[part] = std::string_view(chunk.text[part])
+                                  .substr(begin, chunk.entries[index].end[part] - begin);
+        current_.written[part] = chunk.entries[index].written[part];
+    }
+    return current_;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "html/individual_entry.h"
+
+namespace tavorin {
+
+class FamilyTree;
+
+// The text that EntryWriter::WriteEntry gave each of the four entry streams for one
+// individual, and whether it wrote to that stream at all.
+struct RenderedEntry {
+    enum Part { kMain, kNotes, kAncestorChart, kDescendantChart, kPartCount };
+    std::string_view text[kPartCount];
+    bool written[kPartCount] = {};
+};
+
+// Renders the entries of the tree's individuals, in sort order, on worker threads ahead of the
+// page writer, which takes them one by one in the same order and writes them to its page
+// streams. The entries are those EntryWriter writes, byte for byte: each worker has a writer of
+// its own over the tree, which nobody changes meanwhile. The workers touch no page, stream or
+// window manager; everything that reaches a file or the window stays on the page writer's
+// thread.
+//
+// The charts go into the main part unless `separateAncestorChart` / `separateDescendantChart`
+// give them parts of their own, as EntryStreams does with the chart page streams.
+//
+// Made before the workers start: the note slots that entries may look up, so that the workers
+// only read the note table.
+class EntryPipeline {
+  public:
+    EntryPipeline(const FamilyTree& tree, const EntryOptions& options, bool separateAncestorChart,
+                  bool separateDescendantChart, unsigned workers);
+    // Stops and joins the workers, also while an exception unwinds the page writer.
+    ~EntryPipeline();
+    EntryPipeline(const EntryPipeline&) = delete;
+    EntryPipeline& operator=(const EntryPipeline&) = delete;
+
+    // The entry of the individual at place `counter` of the sorted index. Call with 0, 1, 2, ...
+    // in turn; the result stays valid until the next call. Rethrows a worker's failure.
+    const RenderedEntry& Take(std::size_t counter);
+
+    // Worker threads worth starting on this machine: none with a single processor.
+    static unsigned WorkersForThisMachine();
+
+  private:
+    static constexpr std::size_t kChunkSize = 128;  // individuals rendered as one piece
+
+    // The rendered entries of one chunk of individuals.
+    struct Chunk {
+        std::size_t number = SIZE_MAX;  // which chunk the slot holds; SIZE_MAX while none
+        std::string text[RenderedEntry::kPartCount];
+        struct Spans {
+            std::uint32_t end[RenderedEntry::kPartCount];
+            bool written[RenderedEntry::kPartCount];
+        };
+        std::vector<Spans> entries;
+        std::exception_ptr failure;
+    };
+
+    void Work();
+    void Render(std::size_t number, Chunk& chunk, EntryWriter& writer);
+
+    const FamilyTree& tree_;
+    const EntryOptions options_;
+    const bool separateAncestorChart_;
+    const bool separateDescendantChart_;
+    const std::size_t chunkCount_;
+
+    std::vector<Chunk> slots_;  // chunk n lives in slot n % slots_.size()
+    std::atomic<std::size_t> nextChunk_{0};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t consumedChunks_ = 0;  // chunks below this number are written and free
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+
+    std::size_t currentChunk_ = SIZE_MAX;
+    RenderedEntry current_;
+};
+
+}  // namespace tavorin
