@@ -40,7 +40,7 @@ const std::vector<ExplainedError>& ExplainedErrors() {
         {std::regex(
              R"(^reference to entity "[^"]+" for which no system identifier could be generated$)"),
          "the same \"&\" in the data, reported a second time"},
-        {std::regex(R"(^an attribute value literal can occur in an attribute specification list )"
+        {std::regex(R"(^an attribute value literal can occur in an attribute [a-z]+ list )"
                     R"(only after a VI delimiter$)"),
          "a double quote in a surname ends the anchor name (NAME=\"...\") that the surname is "
          "written into"},
