@@ -53,7 +53,7 @@ for target in "${targets[@]}"; do
         "$corpus" "${seeds[@]}" >"$log" 2>&1
     status=$?
     elapsed=$(( $(date +%s) - start ))
-    executions=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
+    executions=$(awk '/stat::number_of_executed_units/ {n = $2} END {print n}' "$log")
     executions=${executions:-0}
     result=clean
     if [ $status -ne 0 ]; then
