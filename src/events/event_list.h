@@ -16,6 +16,9 @@ namespace tavorin {
 // never re-sorted, so a list that mixes dated and undated events is ordered only as far as
 // these pairwise decisions go.
 //
+// EventListBuilder (events/event_list_builder.h) builds a list in the same order with one
+// allocation; the readers of records use it.
+//
 // The list carries one iteration cursor (First / HasMore / Next), so only one such walk can be
 // under way at a time; begin() / end() give a cursor-free read-only walk.
 class EventList {
@@ -65,6 +68,9 @@ class EventList {
     ConstIterator end() const { return ConstIterator(items_.get() + count_); }
 
   private:
+    // Builds lists in one allocation during import.
+    friend class EventListBuilder;
+
     // Exactly `count_` entries: lists hold a handful of events, and a million of them must not
     // carry spare capacity.
     std::unique_ptr<std::unique_ptr<GenEvent>[]> items_;

@@ -94,11 +94,12 @@ bool FamilyTree::Import(std::string_view path, IWindowManager& windowManager,
             noteIds_ = std::make_unique<IdMap>(NoteTable::GetNoteSlotCount());
             individualIds_ = std::make_unique<IdMap>(firstRecord);
             familyIds_ = std::make_unique<IdMap>(static_cast<std::int64_t>(familySlotCount_));
+            eventStaging_ = std::make_unique<EventListBuilder>();
             ReadRecords(reader, windowManager, sourceFile);
         }
         // The maps and the file are done with once the records are read; let them go before
         // sorting needs memory of its own.
-        DropIdMaps();
+        DropReadingState();
         windowManager.SetIndividualCount(individualCount_);
         windowManager.SetFamilyCount(familyCount_);
         SortNewIndividuals(firstRecord, windowManager, sortedCountStart);
@@ -109,14 +110,15 @@ bool FamilyTree::Import(std::string_view path, IWindowManager& windowManager,
         errorSink.SetString("Unknown Exception");
     }
     // A failed import leaves a tree that the caller discards; its maps go as well.
-    DropIdMaps();
+    DropReadingState();
     return imported;
 }
 
-void FamilyTree::DropIdMaps() {
+void FamilyTree::DropReadingState() {
     familyIds_.reset();
     individualIds_.reset();
     noteIds_.reset();
+    eventStaging_.reset();
 }
 
 void FamilyTree::ReadRecords(GedcomReader& reader, IWindowManager& windowManager,

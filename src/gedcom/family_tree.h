@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/event_list_builder.h"
 #include "gedcom/family.h"
 #include "gedcom/family_tree_interface.h"
 #include "gedcom/id_map.h"
@@ -71,11 +72,15 @@ class FamilyTree final : public IFamilyTree {
     IdMap& individualIds() { return *individualIds_; }
     IdMap& familyIds() { return *familyIds_; }
     IdMap& noteIds() { return *noteIds_; }
+    // The staging in which a record reader builds the event list of its record. Only valid
+    // while Import runs.
+    EventListBuilder& eventStaging() { return *eventStaging_; }
 
   private:
     void ReadRecords(GedcomReader& reader, IWindowManager& windowManager,
                      const std::string& sourceFile);
-    void DropIdMaps();
+    // Lets go of the identifier maps and the event staging.
+    void DropReadingState();
     void SortNewIndividuals(std::int64_t firstRecord, IWindowManager& windowManager,
                             std::uint64_t sortedCountStart);
 
@@ -88,6 +93,7 @@ class FamilyTree final : public IFamilyTree {
     std::unique_ptr<IdMap> familyIds_;
     std::unique_ptr<IdMap> individualIds_;
     std::unique_ptr<IdMap> noteIds_;
+    std::unique_ptr<EventListBuilder> eventStaging_;
     std::vector<std::int64_t> sortedIndividuals_;
     // The path of every import, referred to by the individuals it made.
     std::deque<std::string> sourceFiles_;

@@ -80,6 +80,16 @@ bool Individual::HasNotes() const {
 }
 
 void Individual::ReadName(std::string_view value, IWindowManager& windowManager) {
+    events_.Insert(TakeName(value, windowManager));
+}
+
+void Individual::ReadName(std::string_view value, IWindowManager& windowManager,
+                          EventListBuilder& staging) {
+    staging.Insert(TakeName(value, windowManager));
+}
+
+std::unique_ptr<GenEvent> Individual::TakeName(std::string_view value,
+                                               IWindowManager& windowManager) {
     std::string_view name = TrimBlanks(value);
     std::string_view given;
     std::string_view surname;
@@ -110,14 +120,14 @@ void Individual::ReadName(std::string_view value, IWindowManager& windowManager)
         std::string text;
         text.reserve(given.size() + upper.Text().size() + suffix.size() + 2);
         text.append(given).append(" ").append(upper.Text()).append(" ").append(suffix);
-        events_.Insert(std::make_unique<NameEvent>(text));
-        return;
+        return std::make_unique<NameEvent>(text);
     }
     surname_ = std::move(upper.Text());
     givenNames_.assign(given);
     if (!suffix.empty()) {
         suffix_ = std::make_unique<std::string>(suffix);
     }
+    return nullptr;
 }
 
 void Individual::AddParentFamily(std::int64_t family, int pedigree, bool replace) {

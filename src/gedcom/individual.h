@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/event_list.h"
+#include "events/event_list_builder.h"
 #include "gedcom/note_holder.h"
 #include "gedcom/year_links.h"
 #include "services/window_manager_interface.h"
@@ -86,6 +87,9 @@ class Individual {
     // name fields; once any of them is set, a further NAME becomes a NameEvent with the text
     // given + " " + surname + " " + suffix.
     void ReadName(std::string_view value, IWindowManager& windowManager);
+    // As above, while `staging` is building this person's events: a further NAME's event goes
+    // there.
+    void ReadName(std::string_view value, IWindowManager& windowManager, EventListBuilder& staging);
 
     // Links the person to family `family` as a child. When a link to that family exists it is
     // kept if `replace` is false and replaced otherwise. Birth links (pedigree 0) go to the
@@ -103,6 +107,10 @@ class Individual {
     void SetSource(const std::string* sourceFile, std::string_view gedcomId);
 
   private:
+    // Fills the name fields from the first NAME; returns the NameEvent of a further one, null
+    // otherwise.
+    std::unique_ptr<GenEvent> TakeName(std::string_view value, IWindowManager& windowManager);
+
     EventList events_;
     NoteHolder note_;
     std::string givenNames_;

@@ -47,26 +47,29 @@ void ReadIndividual(FamilyTree& tree, std::int64_t record, GedcomReader& reader)
         }
         std::string pointer;
         IWindowManager& windowManager = CurrentWindowManager();
-        do {
-            TagCode tag = reader.Tag();
-            if (tag == TagCode::kName) {
-                person.ReadName(reader.Value(), windowManager);
-                // GIVN, SURN and the other parts under NAME are not read.
-                do {
-                    reader.Advance();
-                } while (!reader.AtEnd() && reader.Level() > 1);
-            } else if (tag == TagCode::kFamc) {
-                ReadParentFamily(tree, person, reader, pointer);
-            } else if (tag == TagCode::kNote) {
-                person.note().ParseNote(tree.noteIds(), reader);
-            } else if (auto event = MakeIndividualEvent(tag, reader.Value())) {
-                event->Parse(tree.noteIds(), reader);
-                person.events().Insert(std::move(event));
-            } else {
-                // SEX, FAMS (spouse links come from the family records), SOUR and the rest.
-                reader.SkipDeeperThan(1);
-            }
-        } while (!reader.AtEnd() && reader.Level() != 0);
+        EventListBuilder& events = tree.eventStaging();
+        events.Build(person.events(), [&] {
+            do {
+                TagCode tag = reader.Tag();
+                if (tag == TagCode::kName) {
+                    person.ReadName(reader.Value(), windowManager, events);
+                    // GIVN, SURN and the other parts under NAME are not read.
+                    do {
+                        reader.Advance();
+                    } while (!reader.AtEnd() && reader.Level() > 1);
+                } else if (tag == TagCode::kFamc) {
+                    ReadParentFamily(tree, person, reader, pointer);
+                } else if (tag == TagCode::kNote) {
+                    person.note().ParseNote(tree.noteIds(), reader);
+                } else if (auto event = MakeIndividualEvent(tag, reader.Value())) {
+                    event->Parse(tree.noteIds(), reader);
+                    events.Insert(std::move(event));
+                } else {
+                    // SEX, FAMS (spouse links come from the family records), SOUR and the rest.
+                    reader.SkipDeeperThan(1);
+                }
+            } while (!reader.AtEnd() && reader.Level() != 0);
+        });
     }
 
     // Now that the birth year can be estimated, place the person among the children of each

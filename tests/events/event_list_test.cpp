@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +12,7 @@
 
 #include "event_flags_guard.h"
 #include "events/event_kinds.h"
+#include "events/event_list_builder.h"
 #include "settings/event_selection.h"
 
 namespace tavorin {
@@ -86,6 +89,132 @@ TEST(EventList, DecidesPairwiseOnInsertOnly) {
     list.Insert(std::make_unique<BurialEvent>());
     list.Insert(Dated<BirthEvent>("1980"));
     EXPECT_EQ(Labels(list), (std::vector<std::string>{"Death 1970", "Birth 1980", "Burial "}));
+}
+
+// One event of a sequence: a kind letter (B birth, C christening, R residence, A address,
+// N further name, D death, U burial, 0 no event at all) and a date.
+struct Step {
+    char kind;
+    std::string_view date;
+};
+
+std::unique_ptr<GenEvent> MakeStep(const Step& step, std::string_view place) {
+    switch (step.kind) {
+        case 'B':
+            return Dated<BirthEvent>(step.date, place);
+        case 'C':
+            return Dated<ChristeningEvent>(step.date, place);
+        case 'R':
+            return Dated<ResidenceEvent>(step.date, place);
+        case 'A':
+            return Dated<AddressEvent>(step.date, place);
+        case 'N':
+            return Dated<NameEvent>(step.date, place);
+        case 'D':
+            return Dated<DiedEvent>(step.date, place);
+        case 'U':
+            return Dated<BurialEvent>(step.date, place);
+        default:
+            return nullptr;
+    }
+}
+
+// The places of the list's events: each step's place is its position in the sequence.
+std::vector<std::string> Places(const EventList& list) {
+    std::vector<std::string> places;
+    for (const GenEvent& event : list) {
+        places.emplace_back(event.GetPlace());
+    }
+    return places;
+}
+
+struct StagingCase {
+    const char* name;
+    std::vector<Step> steps;
+    // Steps inserted one by one with EventList::Insert before any staging.
+    std::size_t inserted;
+    // The number of steps each staging takes, in turn; the last one takes the rest.
+    std::vector<std::size_t> runs;
+};
+
+TEST(EventListBuilder, GivesTheOrderOfSuccessiveInserts) {
+    const std::vector<Step> mixed = {{'D', "1950"}, {'N', ""}, {'B', "1900"},    {'U', ""},
+                                     {'R', "1920"}, {'C', ""}, {'D', "ABT 1870"}};
+    const StagingCase cases[] = {
+        {"dated and undated", mixed, 0, {}},
+        {"equal years",
+         {{'C', "3 MAR 1900"},
+          {'B', "1 MAR 1900"},
+          {'R', "1900"},
+          {'D', "1900"},
+          {'B', "1900"},
+          {'U', "1900"}},
+         0,
+         {}},
+        {"equal typical ages",
+         {{'R', ""}, {'A', ""}, {'R', "1900"}, {'A', ""}, {'N', ""}, {'R', ""}},
+         0,
+         {}},
+        {"years in some only",
+         {{'D', "1970"},
+          {'U', ""},
+          {'B', "1980"},
+          {'R', ""},
+          {'C', "1960"},
+          {'B', "no year"},
+          {'N', "12345"}},
+         0,
+         {}},
+        {"no event", {{'B', "1900"}, {'0', ""}, {'D', ""}}, 0, {}},
+        {"record read twice", mixed, 0, {3}},
+        {"record read three times", mixed, 0, {2, 0, 3}},
+        {"events listed before", mixed, 4, {}},
+    };
+    for (const StagingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventList expected;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            expected.Insert(MakeStep(c.steps[i], std::to_string(i)));
+        }
+
+        EventList staged;
+        std::size_t next = 0;
+        for (; next < c.inserted; ++next) {
+            staged.Insert(MakeStep(c.steps[next], std::to_string(next)));
+        }
+        EventListBuilder builder;
+        std::vector<std::size_t> runs = c.runs;
+        runs.push_back(c.steps.size());
+        for (std::size_t run : runs) {
+            builder.Start(staged);
+            for (std::size_t end = std::min(next + run, c.steps.size()); next < end; ++next) {
+                builder.Insert(MakeStep(c.steps[next], std::to_string(next)));
+            }
+            builder.Finish();
+        }
+        EXPECT_EQ(Places(staged), Places(expected));
+        EXPECT_EQ(staged.Size(), expected.Size());
+    }
+}
+
+TEST(EventListBuilder, FailedReadKeepsTheEventsStagedBeforeIt) {
+    EventList list;
+    list.Insert(Dated<DiedEvent>("1950", "listed"));
+    EventListBuilder builder;
+    EXPECT_THROW(builder.Build(list,
+                               [&] {
+                                   builder.Insert(Dated<BirthEvent>("1900", "first"));
+                                   builder.Insert(Dated<BurialEvent>("", "second"));
+                                   throw std::runtime_error("cut short");
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(Places(list), (std::vector<std::string>{"first", "listed", "second"}));
+
+    // The builder is ready for the next list.
+    EventList other;
+    builder.Build(other, [&] { builder.Insert(Dated<BirthEvent>("1800", "next")); });
+    EXPECT_EQ(Places(other), (std::vector<std::string>{"next"}));
+    EXPECT_EQ(list.Size(), 3u);
 }
 
 TEST(EventList, CursorWalksOnceThroughAndRestartsWithFirst) {

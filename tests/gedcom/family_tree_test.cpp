@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "events/event_kinds.h"
 #include "fake_window_manager.h"
 #include "gedcom/note_table.h"
 #include "services/string_setter.h"
@@ -116,6 +118,66 @@ TEST(FamilyTree, SameFamilyIdentifierTwiceIsOneFamilyCountedTwice) {
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(family->husband(), 0);
     EXPECT_EQ(family->wife(), 1);
+}
+
+// Each event as its label and date; a further name as its text.
+std::vector<std::string> EventTexts(const EventList& events) {
+    std::vector<std::string> texts;
+    for (const GenEvent& event : events) {
+        if (event.GetKind() == EventKind::Name) {
+            texts.emplace_back(static_cast<const NameEvent&>(event).GetText());
+        } else {
+            texts.push_back(std::string(event.GetLabel()) + " " + std::string(event.GetDate()));
+        }
+    }
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(FamilyTree, RecordReadTwicePlacesItsLaterEventsAmongTheEarlierOnes) {
+    FamilyTree tree;
+    FakeWindowManager wm;
+    ImportOk(tree,
+             WriteGedcom("0 @I1@ INDI\n1 NAME John /Smith/\n1 DEAT\n2 DATE 1950\n"
+                         "1 NAME Jack /Smith/\n1 BIRT\n2 DATE 1900\n"
+                         "0 @F1@ FAM\n1 MARR\n2 DATE 1925\n1 DIV\n"
+                         "0 @I1@ INDI\n1 RESI\n2 DATE 1920\n1 NAME Johnny\n1 BURI\n"
+                         "0 @F1@ FAM\n1 ENGA\n2 DATE 1924\n1 MARB\n"),
+             wm);
+    EXPECT_EQ(EventTexts(tree.GetIndividual(0)->events()),
+              (Texts{"Birth 1900", "Residence 1920", "Jack SMITH ", "Johnny  ", "Death 1950",
+                     "Burial "}));
+    EXPECT_EQ(EventTexts(tree.GetFamily(0)->events()),
+              (Texts{"Engagement 1924", "Marriage Bann ", "Marriage 1925", "Divorce "}));
+}
+
+// Fails the upper-casing of the second surname it is given.
+class SecondUpperFailsWindowManager : public FakeWindowManager {
+  public:
+    void ToUpper(IStringSetterGetter& text) override {
+        if (++calls_ == 2) {
+            throw std::runtime_error("No upper case today");
+        }
+        FakeWindowManager::ToUpper(text);
+    }
+
+  private:
+    int calls_ = 0;
+};
+
+TEST(FamilyTree, FailureInsideARecordKeepsTheEventsReadBeforeIt) {
+    FamilyTree tree;
+    SecondUpperFailsWindowManager wm;
+    std::string error;
+    TemplateStringSetter<> sink(error);
+    EXPECT_FALSE(tree.Import(WriteGedcom("0 @I1@ INDI\n1 NAME John /Smith/\n1 DEAT\n"
+                                         "2 DATE 1950\n1 BIRT\n2 DATE 1900\n"
+                                         "1 NAME Jack /Smith/\n1 BURI\n"),
+                             wm, 0, sink));
+    EXPECT_EQ(error, "No upper case today");
+    ASSERT_NE(tree.GetIndividual(0), nullptr);
+    EXPECT_EQ(EventTexts(tree.GetIndividual(0)->events()), (Texts{"Birth 1900", "Death 1950"}));
 }
 
 TEST(FamilyTree, IndividualsWithoutIdentifierShareOneRecord) {
