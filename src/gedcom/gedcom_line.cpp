@@ -33,8 +33,9 @@ std::size_t IdentifierEnd(std::string_view text) {
 
 }  // namespace
 
-void SplitGedcomLine(std::string_view text, GedcomLine& line) {
+GedcomLineParts CutGedcomLine(std::string_view text) {
     text = SkipBlanks(text);
+    GedcomLineParts parts;
 
     std::size_t i = 0;
     int level = 0;
@@ -43,15 +44,13 @@ void SplitGedcomLine(std::string_view text, GedcomLine& line) {
         // A level too large for an int stays at the largest one instead of overflowing.
         level = level > (INT_MAX - digit) / 10 ? INT_MAX : level * 10 + digit;
     }
-    line.level = level;
+    parts.level = level;
 
     std::string_view rest = SkipBlanks(text.substr(i));
     if (!rest.empty() && rest.front() == '@') {
-        line.id.assign(rest.data(), IdentifierEnd(rest));
+        parts.id = rest.substr(0, IdentifierEnd(rest));
         const std::size_t at = rest.find('@', 1);
         rest = at == std::string_view::npos ? std::string_view() : SkipBlanks(rest.substr(at + 1));
-    } else {
-        line.id.clear();
     }
 
     std::size_t tagEnd = 0;
@@ -59,10 +58,26 @@ void SplitGedcomLine(std::string_view text, GedcomLine& line) {
         ++tagEnd;
     }
     // Only the one separator after the tag is dropped: further blanks belong to the value.
-    const std::string_view value =
-        tagEnd < rest.size() ? rest.substr(tagEnd + 1) : std::string_view();
-    ConvertValue(value, line.value);
-    line.tag = LookUpTag(rest.substr(0, tagEnd));
+    parts.value = tagEnd < rest.size() ? rest.substr(tagEnd + 1) : std::string_view();
+    parts.tag = LookUpTag(rest.substr(0, tagEnd));
+    return parts;
+}
+
+void SplitGedcomLine(std::string_view text, GedcomLine& line) {
+    const GedcomLineParts parts = CutGedcomLine(text);
+    line.level = parts.level;
+    AssignId(parts.id, line.id);
+    ConvertValue(parts.value, line.value);
+    line.tag = parts.tag;
+}
+
+void AssignId(std::string_view id, std::string& out) {
+    // Most lines carry no identifier, and clearing costs far less than assigning nothing.
+    if (id.empty()) {
+        out.clear();
+    } else {
+        out.assign(id.data(), id.size());
+    }
 }
 
 bool PointerInValue(std::string_view value, std::string_view& id) {

@@ -24,11 +24,26 @@ struct GedcomLine {
     std::string value;
 };
 
+// The parts of one GEDCOM line as views into its text; the value is not decoded.
+struct GedcomLineParts {
+    int level = 0;
+    std::string_view id;
+    TagCode tag = TagCode::kUnknown;
+    std::string_view value;
+};
+
+// Cuts `text` (one line without its line end) into its parts, by the rules of SplitGedcomLine,
+// without decoding or copying anything.
+GedcomLineParts CutGedcomLine(std::string_view text);
+
 // Splits `text` (one line without its line end) into `line`: level, identifier, tag and value.
 // The value is what follows the one space or tab after the tag; further spaces at its start
 // and blanks at its end stay. It is decoded by the current character set (ConvertValue).
 // `line.length` is left as it is. Reuses the capacity of `line`'s strings.
 void SplitGedcomLine(std::string_view text, GedcomLine& line);
+
+// Makes `out` the identifier `id`, reusing its capacity.
+void AssignId(std::string_view id, std::string& out);
 
 // Whether `value`, after leading spaces and tabs, is a pointer (starts with "@"); `id` then
 // views the identifier in the form that record lines carry ("@F3" for "@F3@"), else is empty.

@@ -1,8 +1,11 @@
 #include "gedcom/gedcom_reader.h"
 
+#include <system_error>
 #include <utility>
 
+#include "charset/character_set.h"
 #include "gedcom/header.h"
+#include "gedcom/line_pipeline.h"
 #include "gedcom/text_file_reader.h"
 #include "services/current_window_manager.h"
 
@@ -41,11 +44,35 @@ GedcomReader::GedcomReader(TextFileReader file)
     // The first line goes straight into the current line; the header step fills the look-ahead.
     ReadLine(*current_);
     ReadHeader(*this);
+    StartPipeline();
+}
+
+void GedcomReader::StartPipeline() {
+    if (inputEnded_ || file_->IsWide16() || file_->IsWide32()) {
+        return;
+    }
+    try {
+        pipeline_ = std::make_unique<LinePipeline>(*file_);
+    } catch (const std::system_error&) {
+        // No thread to be had: the lines are read on this thread, as for wide files.
+    }
 }
 
 GedcomReader::~GedcomReader() = default;
 
 bool GedcomReader::ReadLine(GedcomLine& line) {
+    if (pipeline_ && !inputEnded_) {
+        LinePipeline::Line cut;
+        if (pipeline_->Next(cut)) {
+            line.length = cut.length;
+            line.level = cut.level;
+            AssignId(cut.id, line.id);
+            ConvertValue(cut.value, line.value);
+            line.tag = cut.tag;
+            return true;
+        }
+        inputEnded_ = true;
+    }
     while (!inputEnded_) {
         if (file_->AtEnd()) {
             inputEnded_ = true;

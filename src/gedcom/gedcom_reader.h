@@ -8,6 +8,7 @@
 
 namespace tavorin {
 
+class LinePipeline;
 class TextFileReader;
 
 // Reads the lines of a GEDCOM file for the record readers. It holds the current line and one
@@ -18,6 +19,9 @@ class TextFileReader;
 // Opening reads the header (ReadHeader): it checks HEAD, lets a CHAR line select the current
 // character set, and leaves the reader on the first level-0 line after the header. Values of
 // later lines are decoded by that character set as they are read.
+//
+// After the header, an 8-bit file is read and cut into lines on a worker thread, a batch ahead;
+// decoding, and everything else, stays on the calling thread.
 //
 // Lines cost no allocation once the buffers have grown: Id() and Value() refer to buffers that
 // the reader reuses, so they are valid only until the next Advance or skip.
@@ -68,7 +72,13 @@ class GedcomReader {
     // input, which a TRLR line also marks; `line.length` is then 0.
     bool ReadLine(GedcomLine& line);
 
+    // Once the header is read, the lines of an 8-bit file come through `pipeline_`, which reads
+    // and cuts them on a worker thread; wide files (whose decoding to UTF-8 goes through the
+    // window manager) are read here. Declared after `file_`, which the worker reads, so that
+    // the worker stops first.
+    void StartPipeline();
     std::unique_ptr<TextFileReader> file_;
+    std::unique_ptr<LinePipeline> pipeline_;
     bool inputEnded_ = false;
     // The current line and the look-ahead change places by swapping these two pointers, so
     // both lines keep their buffers and nothing is moved.
