@@ -60,36 +60,41 @@ void GedcomReader::StartPipeline() {
 
 GedcomReader::~GedcomReader() = default;
 
-bool GedcomReader::ReadLine(GedcomLine& line) {
-    if (pipeline_ && !inputEnded_) {
-        LinePipeline::Line cut;
-        if (pipeline_->Next(cut)) {
-            line.length = cut.length;
-            line.level = cut.level;
-            AssignId(cut.id, line.id);
-            ConvertValue(cut.value, line.value);
-            line.tag = cut.tag;
-            return true;
-        }
-        inputEnded_ = true;
-    }
+bool GedcomReader::ReadLine(GedcomLine& line, int deepestKept) {
+    LinePipeline::Line cut;
     while (!inputEnded_) {
-        if (file_->AtEnd()) {
-            inputEnded_ = true;
-            break;
+        if (pipeline_) {
+            if (!pipeline_->Next(cut)) {
+                inputEnded_ = true;
+                break;
+            }
+        } else {
+            if (file_->AtEnd()) {
+                inputEnded_ = true;
+                break;
+            }
+            const std::string_view text = SkipBlanks(file_->ReadLineView());
+            // Blank lines are passed over, and so are lines of one character: a GEDCOM line
+            // needs a level and a tag, and keeping the previous fields would repeat that line.
+            if (text.size() < 2) {
+                continue;
+            }
+            cut.length = text.size();
+            cut.parts = CutGedcomLine(text);
+            if (cut.parts.tag == TagCode::kTrlr) {
+                inputEnded_ = true;
+                break;
+            }
         }
-        const std::string_view text = SkipBlanks(file_->ReadLineView());
-        // Blank lines are passed over, and so are lines of one character: a GEDCOM line needs
-        // a level and a tag, and keeping the previous fields would repeat that line.
-        if (text.size() < 2) {
+        // A line that is only passed over is not decoded.
+        if (cut.parts.level > deepestKept) {
             continue;
         }
-        line.length = text.size();
-        SplitGedcomLine(text, line);
-        if (line.tag == TagCode::kTrlr) {
-            inputEnded_ = true;
-            break;
-        }
+        line.length = cut.length;
+        line.level = cut.parts.level;
+        AssignId(cut.parts.id, line.id);
+        ConvertValue(cut.parts.value, line.value);
+        line.tag = cut.parts.tag;
         return true;
     }
     MakeEmpty(line);
@@ -114,8 +119,8 @@ void GedcomReader::Advance() {
 
 void GedcomReader::SkipDeeperThan(int level) {
     GedcomLine& lookAhead = *lookAhead_;
-    while (lookAhead.length != 0 && lookAhead.level > level) {
-        ReadLine(lookAhead);
+    if (lookAhead.length != 0 && lookAhead.level > level) {
+        ReadLine(lookAhead, level);
     }
     Advance();
 }

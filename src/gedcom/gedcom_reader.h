@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -68,9 +69,10 @@ class GedcomReader {
   private:
     friend void ReadHeader(GedcomReader& reader);
 
-    // Reads the next line into `line`, passing over blank lines. False at the end of the
-    // input, which a TRLR line also marks; `line.length` is then 0.
-    bool ReadLine(GedcomLine& line);
+    // Reads the next line into `line`, passing over blank lines and every line deeper than
+    // `deepestKept`. False at the end of the input, which a TRLR line (at any level) also
+    // marks; `line.length` is then 0.
+    bool ReadLine(GedcomLine& line, int deepestKept = INT_MAX);
 
     // Once the header is read, the lines of an 8-bit file come through `pipeline_`, which reads
     // and cuts them on a worker thread; wide files (whose decoding to UTF-8 goes through the

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "gedcom/tag_table.h"
+#include "gedcom/gedcom_line.h"
 
 namespace tavorin {
 
@@ -35,10 +35,7 @@ class LinePipeline {
     // One line in its parts; the views stay valid until the next call of Next.
     struct Line {
         std::uint64_t length = 0;  // bytes of the line text after its leading blanks
-        int level = 0;
-        TagCode tag = TagCode::kUnknown;
-        std::string_view id;
-        std::string_view value;  // not decoded
+        GedcomLineParts parts;     // the value not decoded
     };
 
     // Starts the worker on `file`, which only the worker may use until this object is
@@ -58,10 +55,10 @@ class LinePipeline {
         }
         const Entry& entry = *next_++;
         line.length = entry.length;
-        line.level = entry.level;
-        line.tag = entry.tag;
-        line.id = bytes_.substr(entry.idBegin, entry.idSize);
-        line.value = bytes_.substr(entry.valueBegin, entry.valueSize);
+        line.parts.level = entry.level;
+        line.parts.tag = entry.tag;
+        line.parts.id = bytes_.substr(entry.idBegin, entry.idSize);
+        line.parts.value = bytes_.substr(entry.valueBegin, entry.valueSize);
         return true;
     }
 
