@@ -50,6 +50,10 @@ void Ansel::Convert(std::string_view input, std::string& out) {
         return;
     }
     IWindowManager& windowManager = CurrentWindowManager();
+    if (const std::string* known = known_.Find(input, windowManager)) {
+        out.assign(*known);
+        return;
+    }
     wide_.clear();
     pending_.clear();
     for (char c : input) {
@@ -68,6 +72,7 @@ void Ansel::Convert(std::string_view input, std::string& out) {
     // Marks with no letter after them are dropped with pending_.
     TemplateStringSetter<std::string> text(out);
     windowManager.WideToUtf8(wide_, text);
+    known_.Store(input, out, windowManager);
 }
 
 }  // namespace tavorin

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "charset/character_set.h"
+#include "charset/conversion_cache.h"
 
 namespace tavorin {
 
@@ -23,10 +24,14 @@ class Ansel final : public CharacterSetBase {
     static constexpr char16_t kNoEntry = 0xFFFF;
     char16_t UnitOf(unsigned char byte) const { return units_[byte]; }
 
+    // Forgets the values converted so far (see ConversionCache).
+    void ForgetConversions() { known_.Clear(); }
+
   private:
     std::array<char16_t, 256> units_;
     std::u16string wide_;     // reused output of one value
     std::u16string pending_;  // reused marks waiting for their letter
+    ConversionCache known_;   // recent values that went through the text services
 };
 
 }  // namespace tavorin

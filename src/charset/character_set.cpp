@@ -91,6 +91,12 @@ void SelectCharacterSet(CharacterEncoding code) {
     }
 }
 
+void ForgetConversions() {
+    if (CharacterSets& sets = Sets(); sets.ansel) {
+        sets.ansel->ForgetConversions();
+    }
+}
+
 CharacterSetBase& CurrentCharacterSet() {
     return *Sets().current;
 }

@@ -50,6 +50,10 @@ void SelectCharacterSet(CharacterEncoding code);
 // valid until the program ends.
 CharacterSetBase& CurrentCharacterSet();
 
+// Makes every converter forget the values it remembers from earlier conversions; a new file
+// (and a window manager that may convert differently) starts afresh.
+void ForgetConversions();
+
 // CurrentCharacterSet().Convert(input, out): decodes one line value.
 void ConvertValue(std::string_view input, std::string& out);
 std::string ConvertValue(std::string_view input);

@@ -41,6 +41,7 @@ GedcomReader::GedcomReader(const std::string& path)
 GedcomReader::GedcomReader(TextFileReader file)
     : file_(std::make_unique<TextFileReader>(std::move(file))) {
     file_->DetectSignature();
+    ForgetConversions();
     // The first line goes straight into the current line; the header step fills the look-ahead.
     ReadLine(*current_);
     ReadHeader(*this);

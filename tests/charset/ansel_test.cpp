@@ -75,5 +75,51 @@ TEST(Ansel, MapsAsciiAndSeventyUpperBytes) {
     EXPECT_EQ(ansel.UnitOf(0xFE), u'\u0313');
 }
 
+// Values that went through the text services are remembered: a repeated place or name is
+// converted once, and only for the window manager that converted it.
+TEST(Ansel, RepeatedValuesGoThroughTheTextServicesOnce) {
+    testing::CountingWindowManager& windowManager = testing::UseTestWindowManager();
+    Ansel ansel;
+    const std::string cafe = "Caf\xE2\x65";
+    const std::string osterby = "\xA2sterby";
+    const std::string longValue(ConversionCache::kLongestValue + 1, '\xE8');
+    std::string out;
+    for (int round = 0; round < 3; ++round) {
+        ansel.Convert(cafe, out);
+        EXPECT_EQ(out, "Caf\xC3\xA9");
+        ansel.Convert(osterby, out);
+        EXPECT_EQ(out, "\xC3\x98sterby");
+        ansel.Convert(longValue, out);
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_EQ(windowManager.wideCalls, 2 + 3);
+
+    ansel.ForgetConversions();
+    ansel.Convert(cafe, out);
+    EXPECT_EQ(windowManager.wideCalls, 6);
+
+    testing::CountingWindowManager other;
+    SetCurrentWindowManager(other);
+    ansel.Convert(cafe, out);
+    EXPECT_EQ(out, "Caf\xC3\xA9");
+    EXPECT_EQ(other.wideCalls, 1);
+    testing::UseTestWindowManager();
+}
+
+// Far more distinct values than remembered ones: values that share a place in the memory
+// replace each other, and every conversion stays right.
+TEST(Ansel, ManyDistinctValuesAllConvertRight) {
+    testing::UseTestWindowManager();
+    Ansel ansel;
+    std::string out;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 20000; i += round + 1) {
+            const std::string number = std::to_string(i);
+            ansel.Convert("\xE2\x65" + number + "\xA1", out);
+            ASSERT_EQ(out, "\xC3\xA9" + number + "\xC5\x81") << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavorin
