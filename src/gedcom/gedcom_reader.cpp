@@ -1,6 +1,7 @@
 #include "gedcom/gedcom_reader.h"
 
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "charset/character_set.h"
@@ -49,7 +50,9 @@ GedcomReader::GedcomReader(TextFileReader file)
 }
 
 void GedcomReader::StartPipeline() {
-    if (inputEnded_ || file_->IsWide16() || file_->IsWide32()) {
+    // With a single processor the worker would only take turns with this thread.
+    if (inputEnded_ || file_->IsWide16() || file_->IsWide32() ||
+        std::thread::hardware_concurrency() <= 1) {
         return;
     }
     try {

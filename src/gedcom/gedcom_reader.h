@@ -21,8 +21,9 @@ class TextFileReader;
 // character set, and leaves the reader on the first level-0 line after the header. Values of
 // later lines are decoded by that character set as they are read.
 //
-// After the header, an 8-bit file is read and cut into lines on a worker thread, a batch ahead;
-// decoding, and everything else, stays on the calling thread.
+// After the header, on a machine with more than one processor, an 8-bit file is read and cut
+// into lines on a worker thread, a batch ahead; decoding, and everything else, stays on the
+// calling thread.
 //
 // Lines cost no allocation once the buffers have grown: Id() and Value() refer to buffers that
 // the reader reuses, so they are valid only until the next Advance or skip.
