@@ -50,7 +50,8 @@ class EntryPipeline {
     // in turn; the result stays valid until the next call. Rethrows a worker's failure.
     const RenderedEntry& Take(std::size_t counter);
 
-    // Worker threads worth starting on this machine: none with a single processor.
+    // Worker threads worth starting on this machine: none with a single processor, otherwise
+    // one per processor, at most three.
     static unsigned WorkersForThisMachine();
 
   private:
