@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-dev make
     libicu-dev
-    libmimalloc-dev
     libgtest-dev libgmock-dev
     libbenchmark-dev
     libcli11-dev
