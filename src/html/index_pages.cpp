@@ -63,6 +63,16 @@ class IndexWriter {
         PhaseProgress progress(context_.windowManager, sorted_.size());
         for (std::size_t counter = 0; counter < sorted_.size(); ++counter) {
             progress.Report(counter);
+            // The people come in name order, scattered over memory: asking early for one a
+            // few rows ahead hides most of the wait for it.
+            if (counter + kPrefetchAhead < sorted_.size()) {
+                if (const Individual* ahead =
+                        context_.tree.GetIndividual(sorted_[counter + kPrefetchAhead])) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+                }
+            }
             WriteIndividual(counter);
         }
         if (pageOpen_) {
@@ -71,6 +81,8 @@ class IndexWriter {
     }
 
   private:
+    static constexpr std::size_t kPrefetchAhead = 8;
+
     void WriteIndividual(std::size_t counter) {
         const Individual& individual = *context_.tree.GetIndividual(sorted_[counter]);
         const std::uint64_t p = individual.sortPosition();
