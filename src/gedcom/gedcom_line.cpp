@@ -12,14 +12,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view SkipBlanks(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    return text.substr(i);
-}
-
 // `text` starts with "@". The identifier ends before the first further "@" that leaves at least
 // one byte after it, else one byte short of the end: "@I1@" gives "@I1" either way.
 std::size_t IdentifierEnd(std::string_view text) {
@@ -33,8 +25,16 @@ std::size_t IdentifierEnd(std::string_view text) {
 
 }  // namespace
 
+std::string_view SkipLineBlanks(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return text.substr(i);
+}
+
 GedcomLineParts CutGedcomLine(std::string_view text) {
-    text = SkipBlanks(text);
+    text = SkipLineBlanks(text);
     GedcomLineParts parts;
 
     std::size_t i = 0;
@@ -46,11 +46,12 @@ GedcomLineParts CutGedcomLine(std::string_view text) {
     }
     parts.level = level;
 
-    std::string_view rest = SkipBlanks(text.substr(i));
+    std::string_view rest = SkipLineBlanks(text.substr(i));
     if (!rest.empty() && rest.front() == '@') {
         parts.id = rest.substr(0, IdentifierEnd(rest));
         const std::size_t at = rest.find('@', 1);
-        rest = at == std::string_view::npos ? std::string_view() : SkipBlanks(rest.substr(at + 1));
+        rest =
+            at == std::string_view::npos ? std::string_view() : SkipLineBlanks(rest.substr(at + 1));
     }
 
     std::size_t tagEnd = 0;
@@ -81,7 +82,7 @@ void AssignId(std::string_view id, std::string& out) {
 }
 
 bool PointerInValue(std::string_view value, std::string_view& id) {
-    value = SkipBlanks(value);
+    value = SkipLineBlanks(value);
     if (value.empty() || value.front() != '@') {
         id = {};
         return false;

@@ -24,6 +24,9 @@ struct GedcomLine {
     std::string value;
 };
 
+// `text` without its leading spaces and tabs.
+std::string_view SkipLineBlanks(std::string_view text);
+
 // The parts of one GEDCOM line as views into its text; the value is not decoded.
 struct GedcomLineParts {
     int level = 0;

@@ -14,14 +14,6 @@ namespace tavorin {
 
 namespace {
 
-std::string_view SkipBlanks(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    return text.substr(i);
-}
-
 void MakeEmpty(GedcomLine& line) {
     line.length = 0;
     line.level = 0;
@@ -67,28 +59,9 @@ GedcomReader::~GedcomReader() = default;
 bool GedcomReader::ReadLine(GedcomLine& line, int deepestKept) {
     LinePipeline::Line cut;
     while (!inputEnded_) {
-        if (pipeline_) {
-            if (!pipeline_->Next(cut)) {
-                inputEnded_ = true;
-                break;
-            }
-        } else {
-            if (file_->AtEnd()) {
-                inputEnded_ = true;
-                break;
-            }
-            const std::string_view text = SkipBlanks(file_->ReadLineView());
-            // Blank lines are passed over, and so are lines of one character: a GEDCOM line
-            // needs a level and a tag, and keeping the previous fields would repeat that line.
-            if (text.size() < 2) {
-                continue;
-            }
-            cut.length = text.size();
-            cut.parts = CutGedcomLine(text);
-            if (cut.parts.tag == TagCode::kTrlr) {
-                inputEnded_ = true;
-                break;
-            }
+        if (!(pipeline_ ? pipeline_->Next(cut) : CutNextLine(*file_, cut))) {
+            inputEnded_ = true;
+            break;
         }
         // A line that is only passed over is not decoded.
         if (cut.parts.level > deepestKept) {

@@ -24,14 +24,6 @@ constexpr std::size_t kBatchLines = 8192;
 // Batches in the ring: one being read by the worker, one being taken, the rest waiting.
 constexpr std::size_t kBatchCount = 4;
 
-std::string_view SkipBlanks(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    return text.substr(i);
-}
-
 using Entry = LinePipeline::Entry;
 
 struct Batch {
@@ -55,23 +47,16 @@ struct Batch {
 
     // Reads lines from `file` until the batch is full or the input ends.
     void Fill(TextFileReader& file) {
+        LinePipeline::Line line;
         while (bytes.size() < kBatchBytes && entries.size() < kBatchLines) {
-            if (file.AtEnd()) {
+            if (!CutNextLine(file, line)) {
                 last = true;
                 return;
             }
-            const std::string_view text = SkipBlanks(file.ReadLineView());
-            if (text.size() < 2) {
-                continue;
-            }
-            const GedcomLineParts parts = CutGedcomLine(text);
-            if (parts.tag == TagCode::kTrlr) {
-                last = true;
-                return;
-            }
+            const GedcomLineParts& parts = line.parts;
             const std::size_t idBegin = Append(parts.id);
             const std::size_t valueBegin = Append(parts.value);
-            entries.push_back(Entry{text.size(), idBegin, parts.id.size(), valueBegin,
+            entries.push_back(Entry{line.length, idBegin, parts.id.size(), valueBegin,
                                     parts.value.size(), parts.level, parts.tag});
         }
     }
@@ -144,6 +129,21 @@ LinePipeline::~LinePipeline() {
     }
     shared_->emptied.notify_all();
     shared_->worker.join();
+}
+
+bool CutNextLine(TextFileReader& file, LinePipeline::Line& line) {
+    while (!file.AtEnd()) {
+        const std::string_view text = SkipLineBlanks(file.ReadLineView());
+        // A line of one character cannot be a GEDCOM line, and keeping the previous fields
+        // would repeat that line.
+        if (text.size() < 2) {
+            continue;
+        }
+        line.length = text.size();
+        line.parts = CutGedcomLine(text);
+        return line.parts.tag != TagCode::kTrlr;
+    }
+    return false;
 }
 
 bool LinePipeline::NextBatch(Line& line) {

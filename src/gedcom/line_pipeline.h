@@ -74,4 +74,10 @@ class LinePipeline {
     std::string_view bytes_;
 };
 
+// Reads from `file` up to the next GEDCOM line and cuts it into `line`, passing over blank lines
+// and lines of one character (a GEDCOM line needs a level and a tag). False at the end of the
+// file and at a TRLR line, which ends the input. The views point into `file`'s buffer and stay
+// valid until its next read. Raises what the file raises.
+bool CutNextLine(TextFileReader& file, LinePipeline::Line& line);
+
 }  // namespace tavorin

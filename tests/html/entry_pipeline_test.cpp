@@ -5,9 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "../pages/note_options_guard.h"
-#include "../pages/partition_guard.h"
-#include "small_tree.h"
+#include "entry_test.h"
 
 namespace tavorin {
 namespace {
@@ -51,16 +49,11 @@ std::string ManyFamilies() {
     return records;
 }
 
-class Pipeline : public testing::SmallTreeTest {
+class Pipeline : public testing::EntryTest {
   protected:
     // The parts EntryWriter gives one individual, written on this thread.
     RenderedEntry Direct(EntryWriter& writer, std::int64_t record, bool separate) {
-        for (std::ostringstream* stream : {&main, &notes, &ancestors, &descendants}) {
-            stream->str("");
-        }
-        const EntryStreams streams{main, notes, separate ? ancestors : main,
-                                   separate ? descendants : main};
-        writer.WriteEntry(streams, *tree.GetIndividual(record), record);
+        WriteEntryOf(writer, record, separate);
         texts[0] = main.str();
         texts[1] = notes.str();
         texts[2] = ancestors.str();
@@ -72,12 +65,6 @@ class Pipeline : public testing::SmallTreeTest {
         return entry;
     }
 
-    testing::PartitionGuard partition{20, 20, 5, false};
-    testing::NoteOptionsGuard noteOptions{false, true, 80};
-    std::ostringstream main;
-    std::ostringstream notes;
-    std::ostringstream ancestors;
-    std::ostringstream descendants;
     std::string texts[RenderedEntry::kPartCount];
 };
 

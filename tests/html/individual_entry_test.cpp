@@ -6,10 +6,8 @@
 #include <string>
 
 #include "../events/event_flags_guard.h"
-#include "../pages/note_options_guard.h"
-#include "../pages/partition_guard.h"
+#include "entry_test.h"
 #include "settings/event_selection.h"
-#include "small_tree.h"
 
 namespace tavorin {
 namespace {
@@ -19,26 +17,13 @@ std::string Heading(std::int64_t record, const std::string& text) {
            "</A></H1><BR>\n";
 }
 
-class Entry : public testing::SmallTreeTest {
+class Entry : public testing::EntryTest {
   protected:
     // Writes the entry of INDI `id`; the charts go onto their own streams when `separate`.
     void Write(int id, const EntryOptions& options, bool separate = false) {
-        main.str("");
-        notes.str("");
-        ancestors.str("");
-        descendants.str("");
         EntryWriter writer(tree, options);
-        const EntryStreams streams{main, notes, separate ? ancestors : main,
-                                   separate ? descendants : main};
-        writer.WriteEntry(streams, *tree.GetIndividual(Record(id)), Record(id));
+        WriteEntryOf(writer, Record(id), separate);
     }
-
-    testing::PartitionGuard partition{20, 20, 5, false};
-    testing::NoteOptionsGuard noteOptions{false, true, 80};
-    std::ostringstream main;
-    std::ostringstream notes;
-    std::ostringstream ancestors;
-    std::ostringstream descendants;
 };
 
 TEST_F(Entry, PersonWithNothingElseGetsTheHeadingAlone) {
