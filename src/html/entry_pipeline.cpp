@@ -70,13 +70,19 @@ void MakeNoteSlots(const FamilyTree& tree) {
 
 }  // namespace
 
-unsigned EntryPipeline::WorkersForThisMachine() {
-    const unsigned processors = std::thread::hardware_concurrency();
-    // The page writer's own thread spends much of its time in the system, writing files, so
-    // as many workers as processors (up to three) keep the processors busy: with two, two
-    // workers gave the people pages about 15% less wall time than one.
-    return processors <= 1 ? 0 : std::min(processors, 3u);
-}
+// Each worker renders with an EntryWriter of its own.
+class EntryPipeline::Renderer final : public ChunkPipeline::Renderer {
+  public:
+    explicit Renderer(EntryPipeline& pipeline)
+        : pipeline_(pipeline), writer_(pipeline.tree_, pipeline.options_) {}
+    void Render(std::size_t number, std::size_t slot) override {
+        pipeline_.Render(number, pipeline_.slots_[slot], writer_);
+    }
+
+  private:
+    EntryPipeline& pipeline_;
+    EntryWriter writer_;
+};
 
 EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options,
                              bool separateAncestorChart, bool separateDescendantChart,
@@ -90,65 +96,8 @@ EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options
     if (options_.includeNotes) {
         MakeNoteSlots(tree_);
     }
-    workers_.reserve(workers);
-    try {
-        for (unsigned i = 0; i < std::max(workers, 1u); ++i) {
-            workers_.emplace_back([this] { Work(); });
-        }
-    } catch (...) {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        for (std::thread& worker : workers_) {
-            worker.join();
-        }
-        throw;
-    }
-}
-
-EntryPipeline::~EntryPipeline() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    for (std::thread& worker : workers_) {
-        worker.join();
-    }
-}
-
-void EntryPipeline::Work() {
-    EntryWriter writer(tree_, options_);
-    for (;;) {
-        const std::size_t number = nextChunk_.fetch_add(1);
-        if (number >= chunkCount_) {
-            return;
-        }
-        Chunk& chunk = slots_[number % slots_.size()];
-        {
-            // The slot is free once the chunk that held it before has been written.
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock,
-                          [&] { return stopping_ || number < consumedChunks_ + slots_.size(); });
-            if (stopping_) {
-                return;
-            }
-        }
-        std::exception_ptr failure;
-        try {
-            Render(number, chunk, writer);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        {
-            std::lock_guard lock(mutex_);
-            chunk.failure = failure;
-            chunk.number = number;
-        }
-        changed_.notify_all();
-    }
+    chunks_.emplace(chunkCount_, slots_.size(), workers,
+                    [this] { return std::make_unique<Renderer>(*this); });
 }
 
 void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer) {
@@ -181,18 +130,11 @@ void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer
 
 const RenderedEntry& EntryPipeline::Take(std::size_t counter) {
     const std::size_t number = counter / kChunkSize;
-    Chunk& chunk = slots_[number % slots_.size()];
     if (number != currentChunk_) {
-        std::unique_lock lock(mutex_);
-        // Every chunk before this one has been written: their slots may take new chunks.
-        consumedChunks_ = number;
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return chunk.number == number; });
+        currentSlot_ = chunks_->Take(number);
         currentChunk_ = number;
-        if (chunk.failure) {
-            std::rethrow_exception(chunk.failure);
-        }
     }
+    const Chunk& chunk = slots_[currentSlot_];
     const std::size_t index = counter - number * kChunkSize;
     for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
         const std::uint32_t begin = index == 0 ? 0 : chunk.entries[index - 1].end[part];

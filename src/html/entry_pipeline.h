@@ -1,16 +1,12 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "html/chunk_pipeline.h"
 #include "html/individual_entry.h"
 
 namespace tavorin {
@@ -41,35 +37,26 @@ class EntryPipeline {
   public:
     EntryPipeline(const FamilyTree& tree, const EntryOptions& options, bool separateAncestorChart,
                   bool separateDescendantChart, unsigned workers);
-    // Stops and joins the workers, also while an exception unwinds the page writer.
-    ~EntryPipeline();
-    EntryPipeline(const EntryPipeline&) = delete;
-    EntryPipeline& operator=(const EntryPipeline&) = delete;
+    // Destruction stops and joins the workers, also while an exception unwinds the page writer.
 
     // The entry of the individual at place `counter` of the sorted index. Call with 0, 1, 2, ...
     // in turn; the result stays valid until the next call. Rethrows a worker's failure.
     const RenderedEntry& Take(std::size_t counter);
-
-    // Worker threads worth starting on this machine: none with a single processor, otherwise
-    // one per processor, at most three.
-    static unsigned WorkersForThisMachine();
 
   private:
     static constexpr std::size_t kChunkSize = 128;  // individuals rendered as one piece
 
     // The rendered entries of one chunk of individuals.
     struct Chunk {
-        std::size_t number = SIZE_MAX;  // which chunk the slot holds; SIZE_MAX while none
         std::string text[RenderedEntry::kPartCount];
         struct Spans {
             std::uint32_t end[RenderedEntry::kPartCount];
             bool written[RenderedEntry::kPartCount];
         };
         std::vector<Spans> entries;
-        std::exception_ptr failure;
     };
+    class Renderer;
 
-    void Work();
     void Render(std::size_t number, Chunk& chunk, EntryWriter& writer);
 
     const FamilyTree& tree_;
@@ -78,16 +65,12 @@ class EntryPipeline {
     const bool separateDescendantChart_;
     const std::size_t chunkCount_;
 
-    std::vector<Chunk> slots_;  // chunk n lives in slot n % slots_.size()
-    std::atomic<std::size_t> nextChunk_{0};
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t consumedChunks_ = 0;  // chunks below this number are written and free
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
-
+    std::vector<Chunk> slots_;
     std::size_t currentChunk_ = SIZE_MAX;
+    std::size_t currentSlot_ = 0;
     RenderedEntry current_;
+    // Started once the note slots are made; last, so that its workers stop before the slots go.
+    std::optional<ChunkPipeline> chunks_;
 };
 
 }  // namespace tavorin

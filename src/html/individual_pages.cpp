@@ -55,7 +55,7 @@ class IndividualPagesWriter {
         // With a processor to spare, the entries are rendered ahead on other threads while
         // this one writes the files; pages, progress and failures stay here.
         std::unique_ptr<EntryPipeline> pipeline;
-        const unsigned workers = EntryPipeline::WorkersForThisMachine();
+        const unsigned workers = ChunkPipeline::WorkersForThisMachine();
         if (workers > 0 && sorted.size() >= kPipelineFrom) {
             pipeline = std::make_unique<EntryPipeline>(tree_, entryOptions_,
                                                        options_.SeparateAncestorChart,
