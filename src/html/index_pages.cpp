@@ -5,10 +5,11 @@
 #include <string>
 
 #include "gedcom/family_tree.h"
+#include "html/chunk_pipeline.h"
 #include "html/export_context.h"
+#include "html/index_rows.h"
 #include "html/page_frame.h"
 #include "html/partition_options.h"
-#include "pages/links.h"
 #include "pages/page_file_names.h"
 #include "services/window_manager_interface.h"
 
@@ -24,29 +25,6 @@ void AppendDecimal(std::uint64_t value, std::string& text) {
     text.append(digits, end);
 }
 
-// Appends a birth or death cell: the event's abbreviation and date, and its place when asked
-// for. Empty unless the event is included and has a date.
-void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::string& row) {
-    if (event == nullptr || !event->IsIncluded() || event->GetDate().empty()) {
-        return;
-    }
-    if (bold) {
-        row += "<B>";
-    }
-    row += "<I>";
-    row += event->GetAbbreviation();
-    row += " </I>";
-    row += event->GetDate();
-    if (withPlace && !event->GetPlace().empty()) {
-        row += " (";
-        row += event->GetPlace();
-        row += ')';
-    }
-    if (bold) {
-        row += "</B>";
-    }
-}
-
 // Writes the index pages; one object per export keeps the running state of the walk.
 class IndexWriter {
   public:
@@ -60,20 +38,17 @@ class IndexWriter {
           initialSink_(initial_) {}
 
     void Write() {
+        // In name order the people lie scattered over memory, so from a thousand on, with a
+        // processor to spare, their rows are rendered ahead on another thread; the letters,
+        // anchors, pages and progress stay here. A second worker gained nothing on two
+        // processors: this thread's own work is the larger part.
+        IndexRowSource rows(context_.tree, indexBoldToggle,
+                            context_.options.IncludePlaceOfBirthInIndex,
+                            std::min(ChunkPipeline::WorkersForThisMachine(), 1u), kRowsAheadFrom);
         PhaseProgress progress(context_.windowManager, sorted_.size());
         for (std::size_t counter = 0; counter < sorted_.size(); ++counter) {
             progress.Report(counter);
-            // The people come in name order, scattered over memory: asking early for one a
-            // few rows ahead hides most of the wait for it.
-            if (counter + kPrefetchAhead < sorted_.size()) {
-                if (const Individual* ahead =
-                        context_.tree.GetIndividual(sorted_[counter + kPrefetchAhead])) {
-                    __builtin_prefetch(ahead);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-                }
-            }
-            WriteIndividual(counter);
+            WriteIndividual(counter, rows.Take(counter));
         }
         if (pageOpen_) {
             page_.Close();
@@ -81,19 +56,18 @@ class IndexWriter {
     }
 
   private:
-    static constexpr std::size_t kPrefetchAhead = 8;
+    static constexpr std::size_t kRowsAheadFrom = 1024;
 
-    void WriteIndividual(std::size_t counter) {
-        const Individual& individual = *context_.tree.GetIndividual(sorted_[counter]);
-        const std::uint64_t p = individual.sortPosition();
+    void WriteIndividual(std::size_t counter, const IndexRow& row) {
+        const std::uint64_t p = row.sortPosition;
         const std::uint64_t j = p + 1;
         const bool last = counter + 1 == sorted_.size();
-        const std::string& surname = individual.surname();
+        const std::string& surname = *row.surname;
 
         StartPageIfNeeded(counter, p);
 
         // Letter heading and surname anchor.
-        if (surnameKnown_ && surname == previousSurname_) {
+        if (row.sameSurnameAsPrevious) {
             // Same surname, same letter: nothing is due.
             letterDue_ = false;
             surnameAnchorDue_ = false;
@@ -113,8 +87,6 @@ class IndexWriter {
             }
             previousGroupLetter_.assign(letter);
             surnameAnchorDue_ = true;
-            previousSurname_ = surname;
-            surnameKnown_ = true;
         }
 
         row_.clear();
@@ -139,7 +111,7 @@ class IndexWriter {
             row_ += previousGroupLetter_;
             row_ += "</A></H2></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>\n";
         }
-        AppendRow(individual, sorted_[counter], p);
+        AppendRow(surname, row.cells);
         if (j % blockSize_ == 0 || last) {
             AppendBlockEnd(p, j, last);
             if (j % perPage_ != 0 && !last) {
@@ -184,8 +156,7 @@ class IndexWriter {
         blockStartDue_ = true;
     }
 
-    void AppendRow(const Individual& individual, std::int64_t record, std::uint64_t p) {
-        const bool bold = indexBoldToggle;
+    void AppendRow(const std::string& surname, std::string_view cells) {
         row_ += "<TR><TD>";
         if (anchorOnlyLetter_) {
             row_ += "<A NAME=\"xInd";
@@ -194,24 +165,11 @@ class IndexWriter {
         }
         if (surnameAnchorDue_) {
             row_ += "<A NAME=\"";
-            row_ += individual.surname().empty() ? std::string_view("(UNKNOWN_SURNAME)")
-                                                 : std::string_view(individual.surname());
+            row_ +=
+                surname.empty() ? std::string_view("(UNKNOWN_SURNAME)") : std::string_view(surname);
             row_ += "\"></A>";
         }
-        if (bold) {
-            row_ += "<B>";
-        }
-        AppendPersonNameLink(p, record, individual.surname(), individual.givenNames(),
-                             individual.suffix(), row_);
-        if (bold) {
-            row_ += "</B>";
-        }
-        const bool withPlace = context_.options.IncludePlaceOfBirthInIndex;
-        row_ += "</TD><TD WIDTH=\"25\"></TD><TD>";
-        AppendEventCell(individual.events().FindBirth(), bold, withPlace, row_);
-        row_ += "</TD><TD WIDTH=\"25\"></TD><TD>";
-        AppendEventCell(individual.events().FindDeath(), bold, withPlace, row_);
-        row_ += "</TD></TR>\n";
+        row_ += cells;
         indexBoldToggle = !indexBoldToggle;
     }
 
@@ -276,8 +234,6 @@ class IndexWriter {
     bool letterDue_ = false;
     bool anchorOnlyLetter_ = false;
     bool surnameAnchorDue_ = false;
-    bool surnameKnown_ = false;
-    std::string previousSurname_;
     std::string previousGroupLetter_;
     std::string initial_;
     TemplateStringSetter<> initialSink_;

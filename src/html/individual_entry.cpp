@@ -33,7 +33,7 @@ constexpr std::string_view kSeparator = ", ";
 }  // namespace
 
 EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options)
-    : tree_(tree), options_(options), charts_(tree) {}
+    : tree_(tree), options_(options), charts_(tree), prefetch_(tree) {}
 
 bool EntryWriter::HasNotes(const Individual& individual) const {
     return options_.includeNotes && individual.HasNotes();
@@ -68,6 +68,9 @@ void EntryWriter::FlushMain(std::ostream& stream) {
 
 void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& individual,
                              std::int64_t record) {
+    // The parents, partners and children are visited below even without charts.
+    prefetch_.Prefetch(record, options_.includeAncestorChart ? options_.ancestorGenerations : 2,
+                       options_.includeDescendentChart ? options_.descendentGenerations : 2);
     main_.clear();
     notes_.clear();
     listOpen_ = false;

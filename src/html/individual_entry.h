@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "html/charts.h"
+#include "html/relatives_prefetch.h"
 
 namespace tavorin {
 
@@ -74,6 +75,7 @@ class EntryWriter {
     const FamilyTree& tree_;
     const EntryOptions options_;
     ChartWriter charts_;
+    RelativesPrefetch prefetch_;
 
     // The entry's text for the people page and for the notes page, written in large pieces.
     std::string main_;

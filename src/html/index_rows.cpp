@@ -1,0 +1,123 @@
+#include "html/index_rows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "gedcom/family_tree.h"
+#include "gedcom/individual.h"
+#include "pages/links.h"
+
+namespace tavorin {
+
+namespace {
+
+// Appends a birth or death cell: the event's abbreviation and date, and its place when asked
+// for. Empty unless the event is included and has a date.
+void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::string& row) {
+    if (event == nullptr || !event->IsIncluded() || event->GetDate().empty()) {
+        return;
+    }
+    if (bold) {
+        row += "<B>";
+    }
+    row += "<I>";
+    row += event->GetAbbreviation();
+    row += " </I>";
+    row += event->GetDate();
+    if (withPlace && !event->GetPlace().empty()) {
+        row += " (";
+        row += event->GetPlace();
+        row += ')';
+    }
+    if (bold) {
+        row += "</B>";
+    }
+}
+
+}  // namespace
+
+void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
+                         bool withPlace, std::string& row) {
+    if (bold) {
+        row += "<B>";
+    }
+    AppendPersonNameLink(individual.sortPosition(), record, individual.surname(),
+                         individual.givenNames(), individual.suffix(), row);
+    if (bold) {
+        row += "</B>";
+    }
+    row += "</TD><TD WIDTH=\"25\"></TD><TD>";
+    AppendEventCell(individual.events().FindBirth(), bold, withPlace, row);
+    row += "</TD><TD WIDTH=\"25\"></TD><TD>";
+    AppendEventCell(individual.events().FindDeath(), bold, withPlace, row);
+    row += "</TD></TR>\n";
+}
+
+class IndexRowSource::Renderer final : public ChunkPipeline::Renderer {
+  public:
+    explicit Renderer(IndexRowSource& source) : source_(source) {}
+    void Render(std::size_t number, std::size_t slot) override {
+        const std::size_t first = number * kChunkSize;
+        source_.Render(first, std::min(first + kChunkSize, source_.sorted_.size()),
+                       source_.slots_[slot]);
+    }
+
+  private:
+    IndexRowSource& source_;
+};
+
+IndexRowSource::IndexRowSource(const FamilyTree& tree, bool firstBold, bool withPlace,
+                               unsigned workers, std::size_t aheadFrom)
+    : tree_(tree), sorted_(tree.sortedIndividuals()), firstBold_(firstBold), withPlace_(withPlace) {
+    if (workers == 0 || sorted_.size() < aheadFrom) {
+        slots_.resize(1);
+        return;
+    }
+    slots_.resize(2 * static_cast<std::size_t>(workers) + 2);
+    chunks_.emplace((sorted_.size() + kChunkSize - 1) / kChunkSize, slots_.size(), workers,
+                    [this] { return std::make_unique<Renderer>(*this); });
+}
+
+void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) const {
+    chunk.text.clear();
+    chunk.rows.clear();
+    const std::string* previous = nullptr;
+    if (first > 0) {
+        previous = &tree_.GetIndividual(sorted_[first - 1])->surname();
+    }
+    for (std::size_t counter = first; counter < last; ++counter) {
+        const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
+        const bool bold = firstBold_ != (counter % 2 == 1);
+        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_, chunk.text);
+        const std::string& surname = individual.surname();
+        chunk.rows.push_back(Chunk::Row{static_cast<std::uint32_t>(chunk.text.size()), &surname,
+                                        individual.sortPosition(),
+                                        previous != nullptr && *previous == surname});
+        previous = &surname;
+    }
+}
+
+const IndexRow& IndexRowSource::Take(std::size_t counter) {
+    std::size_t index = 0;
+    if (!chunks_) {
+        // One row at a time, rendered here.
+        Render(counter, counter + 1, slots_.front());
+    } else {
+        const std::size_t number = counter / kChunkSize;
+        if (number != currentChunk_) {
+            currentSlot_ = chunks_->Take(number);
+            currentChunk_ = number;
+        }
+        index = counter - number * kChunkSize;
+    }
+    const Chunk& chunk = slots_[currentSlot_];
+    const std::uint32_t begin = index == 0 ? 0 : chunk.rows[index - 1].end;
+    const Chunk::Row& row = chunk.rows[index];
+    current_.cells = std::string_view(chunk.text).substr(begin, row.end - begin);
+    current_.surname = row.surname;
+    current_.sortPosition = row.sortPosition;
+    current_.sameSurnameAsPrevious = row.sameSurnameAsPrevious;
+    return current_;
+}
+
+}  // namespace tavorin

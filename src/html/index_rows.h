@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/chunk_pipeline.h"
+
+namespace tavorin {
+
+class FamilyTree;
+class Individual;
+
+// Appends the part of an index row that depends on the individual alone: the name link (bold
+// when asked), then the birth and death cells with their abbreviations, dates and, when
+// `withPlace`, places, up to and including the row's end. What comes before the name link in
+// the row's first cell (letter and surname anchors) is the page writer's.
+void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
+                         bool withPlace, std::string& row);
+
+// One individual's row as IndexRowSource hands it over.
+struct IndexRow {
+    std::string_view cells;      // what AppendIndexRowCells gives
+    const std::string* surname;  // the individual's surname, owned by the tree
+    std::uint64_t sortPosition;  // the individual's
+    bool sameSurnameAsPrevious;  // the previous row has the same surname; false for the first
+};
+
+// The rows of the index of people in sort order, the row at place `counter` in bold when
+// `firstBold` differs from whether counter is odd (the bold toggle alternates with every row).
+// From `aheadFrom` individuals on, with `workers` > 0, worker threads render the rows ahead
+// while the page writer takes them; otherwise each row is rendered when taken. Either way the
+// rows are the same bytes. The workers only read the tree, which nobody changes meanwhile.
+class IndexRowSource {
+  public:
+    IndexRowSource(const FamilyTree& tree, bool firstBold, bool withPlace, unsigned workers,
+                   std::size_t aheadFrom);
+
+    // The row at place `counter` of the sorted index. Call with 0, 1, 2, ... in turn; the
+    // result stays valid until the next call. Rethrows a worker's failure.
+    const IndexRow& Take(std::size_t counter);
+
+  private:
+    static constexpr std::size_t kChunkSize = 256;  // rows rendered as one piece
+
+    struct Chunk {
+        std::string text;
+        struct Row {
+            std::uint32_t end;
+            const std::string* surname;
+            std::uint64_t sortPosition;
+            bool sameSurnameAsPrevious;
+        };
+        std::vector<Row> rows;
+    };
+    class Renderer;
+
+    // Renders the rows from `first` up to `last` (exclusive) into `chunk`.
+    void Render(std::size_t first, std::size_t last, Chunk& chunk) const;
+
+    const FamilyTree& tree_;
+    const std::vector<std::int64_t>& sorted_;
+    const bool firstBold_;
+    const bool withPlace_;
+
+    std::vector<Chunk> slots_;  // one, rendered on this thread, without workers
+    std::size_t currentChunk_ = SIZE_MAX;
+    std::size_t currentSlot_ = 0;
+    IndexRow current_{};
+    // Last, so that its workers stop before the slots go; none without workers.
+    std::optional<ChunkPipeline> chunks_;
+};
+
+}  // namespace tavorin
