@@ -92,7 +92,7 @@ EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options
       separateAncestorChart_(separateAncestorChart),
       separateDescendantChart_(separateDescendantChart),
       chunkCount_((tree.sortedIndividuals().size() + kChunkSize - 1) / kChunkSize),
-      slots_(2 * static_cast<std::size_t>(std::max(workers, 1u)) + 2) {
+      slots_(kSlotsPerWorker * static_cast<std::size_t>(std::max(workers, 1u))) {
     if (options_.includeNotes) {
         MakeNoteSlots(tree_);
     }

@@ -45,6 +45,11 @@ class EntryPipeline {
 
   private:
     static constexpr std::size_t kChunkSize = 128;  // individuals rendered as one piece
+    // Chunks held per worker. A worker that falls behind (its processor taken by the others)
+    // holds up the page writer; the more the others may render ahead meanwhile, the less the
+    // processors stand idle. With two workers, 24 slots instead of 6 halved the page writer's
+    // waits (about 1.1 s to 0.55 s for a million individuals).
+    static constexpr std::size_t kSlotsPerWorker = 12;
 
     // The rendered entries of one chunk of individuals.
     struct Chunk {
