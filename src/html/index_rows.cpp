@@ -5,6 +5,7 @@
 
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
+#include "html/prefetch_object.h"
 #include "pages/links.h"
 
 namespace tavorin {
@@ -33,6 +34,8 @@ void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::stri
         row += "</B>";
     }
 }
+
+constexpr std::size_t kPrefetchAhead = 8;
 
 }  // namespace
 
@@ -86,6 +89,13 @@ void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) c
         previous = &tree_.GetIndividual(sorted_[first - 1])->surname();
     }
     for (std::size_t counter = first; counter < last; ++counter) {
+        // The people come in name order, scattered over memory: asking early for one a few
+        // rows ahead hides most of the wait for it.
+        if (counter + kPrefetchAhead < sorted_.size()) {
+            if (const Individual* ahead = tree_.GetIndividual(sorted_[counter + kPrefetchAhead])) {
+                PrefetchObject(ahead);
+            }
+        }
         const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
         const bool bold = firstBold_ != (counter % 2 == 1);
         AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_, chunk.text);

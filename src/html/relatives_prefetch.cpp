@@ -7,6 +7,7 @@
 #include "gedcom/family.h"
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
+#include "html/prefetch_object.h"
 
 namespace tavorin {
 
@@ -16,17 +17,6 @@ namespace {
 // damaged tree cannot make the prefetch itself expensive.
 constexpr int kMostGenerations = 6;
 constexpr std::size_t kMostPerGeneration = 256;
-
-constexpr std::size_t kLine = 64;
-
-template <class T>
-void PrefetchObject(const T* object) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (std::size_t at = 0; at < sizeof(T); at += kLine) {
-        __builtin_prefetch(bytes + at);
-    }
-    __builtin_prefetch(bytes + sizeof(T) - 1);
-}
 
 template <class T>
 void PrefetchElements(const std::vector<T>& elements) {
