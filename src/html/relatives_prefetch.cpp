@@ -45,6 +45,14 @@ void RelativesPrefetch::Prefetch(std::int64_t record, int ancestorGenerations,
     Descendants(*individual, std::min(descendantGenerations, kMostGenerations));
 }
 
+void RelativesPrefetch::AddToNext(std::int64_t record) {
+    if (const Individual* found = tree_.GetIndividual(record);
+        found != nullptr && next_.size() < kMostPerGeneration) {
+        PrefetchObject(found);
+        next_.push_back(found);
+    }
+}
+
 // Each generation is taken in steps, every step asking for what the next one reads, so that
 // the waits within a step overlap.
 void RelativesPrefetch::Ancestors(const Individual& individual, int generations) {
@@ -66,13 +74,8 @@ void RelativesPrefetch::Ancestors(const Individual& individual, int generations)
         }
         next_.clear();
         for (const Family* family : families_) {
-            for (const std::int64_t parent : {family->husband(), family->wife()}) {
-                if (const Individual* found = tree_.GetIndividual(parent);
-                    found != nullptr && next_.size() < kMostPerGeneration) {
-                    PrefetchObject(found);
-                    next_.push_back(found);
-                }
-            }
+            AddToNext(family->husband());
+            AddToNext(family->wife());
         }
         generation_.swap(next_);
     }
@@ -110,11 +113,7 @@ void RelativesPrefetch::Descendants(const Individual& individual, int generation
         if (depth + 1 < generations) {
             for (const Family* family : families_) {
                 for (const ChildLink& child : family->children()) {
-                    if (const Individual* found = tree_.GetIndividual(child.child);
-                        found != nullptr && next_.size() < kMostPerGeneration) {
-                        PrefetchObject(found);
-                        next_.push_back(found);
-                    }
+                    AddToNext(child.child);
                 }
             }
         }

@@ -27,6 +27,9 @@ class RelativesPrefetch {
   private:
     void Ancestors(const Individual& individual, int generations);
     void Descendants(const Individual& individual, int generations);
+    // Asks for individual `record`, if there is one, and makes it part of the next generation,
+    // unless that generation is full.
+    void AddToNext(std::int64_t record);
 
     const FamilyTree& tree_;
     std::vector<const Individual*> generation_;
