@@ -36,7 +36,7 @@ fuzz: deps
 		-DCMAKE_CXX_COMPILER=clang++ -DTAVORIN_FUZZ=ON -DTAVORIN_BUILD_TESTS=OFF \
 		-DTAVORIN_BUILD_APP=OFF -DTAVORIN_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_line_reader fuzz_charset fuzz_import \
-		fuzz_export fuzz_settings
+		fuzz_export fuzz_settings fuzz_markup
 	@./scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The example tree as a web site in ./site, made by the command-line front end.

@@ -18,16 +18,24 @@ seconds="${2:-60}"
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(line_reader charset import export settings)
+    targets=(line_reader charset import export settings markup)
 fi
 
 # Longer inputs find little more and cost much time under the sanitizers: a line reader or a
 # converter meets everything within a few kilobytes, a whole import within a few dozen records.
 max_len() {
     case "$1" in
-        charset | settings) echo 4096 ;;
+        charset | settings | markup) echo 4096 ;;
         line_reader) echo 8192 ;;
         *) echo 16384 ;;
+    esac
+}
+
+# Markup is fuzzed with pieces of HTML, everything else with pieces of GEDCOM and settings files.
+dictionary() {
+    case "$1" in
+        markup) echo "$root/fuzz/markup.dict" ;;
+        *) echo "$root/fuzz/gedcom.dict" ;;
     esac
 }
 
@@ -49,7 +57,7 @@ for target in "${targets[@]}"; do
     start=$(date +%s)
     "$fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
         -max_len="${FUZZ_MAX_LEN:-$(max_len "$target")}" \
-        -dict="$root/fuzz/gedcom.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
+        -dict="$(dictionary "$target")" -artifact_prefix="$artifacts/" -print_final_stats=1 \
         "$corpus" "${seeds[@]}" >"$log" 2>&1
     status=$?
     elapsed=$(( $(date +%s) - start ))
