@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../charset/test_window_manager.h"
+#include "../support/sample_files.h"
 #include "charset/ansel.h"
 #include "charset/character_set.h"
 #include "gedcom/gedcom_reader.h"
@@ -11,14 +12,10 @@
 namespace tavorin {
 namespace {
 
-std::string SamplePath(const char* name) {
-    return std::string(TAVORIN_SAMPLES_DIR) + "/" + name;
-}
-
 // Every line of a sample file after its header, as "level id tag [value]".
 std::vector<std::string> LinesOfSample(const char* name) {
     testing::UseTestWindowManager();
-    GedcomReader reader(SamplePath(name));
+    GedcomReader reader(testing::SamplePath(name));
     std::vector<std::string> lines;
     for (; !reader.AtEnd(); reader.Advance()) {
         lines.push_back(std::to_string(reader.Level()) + " " + reader.Id() + " " +
@@ -47,6 +44,7 @@ std::string ValueInRecord(const std::vector<std::string>& lines, const std::stri
 }
 
 TEST(GedcomSamples, DecodesAnselFile) {
+    TAVORIN_REQUIRE_SAMPLES("ansel.ged");
     const std::vector<std::string> lines = LinesOfSample("ansel.ged");
     EXPECT_NE(dynamic_cast<Ansel*>(&CurrentCharacterSet()), nullptr);
     const std::string birth = "6";   // BIRT
@@ -61,6 +59,8 @@ TEST(GedcomSamples, DecodesAnselFile) {
 }
 
 TEST(GedcomSamples, SameLinesWhateverTheStorage) {
+    TAVORIN_REQUIRE_SAMPLES("555SAMPLE.ged", "555SAMPLE16LE.ged", "555SAMPLE16BE.ged",
+                            "TGC551LF.ged", "TGC551.ged");
     const std::vector<std::string> utf8 = LinesOfSample("555SAMPLE.ged");
     ASSERT_GT(utf8.size(), 20u);
     EXPECT_EQ(LinesOfSample("555SAMPLE16LE.ged"), utf8);

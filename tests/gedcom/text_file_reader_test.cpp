@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/sample_files.h"
 #include "services/headless_window_manager.h"
 #include "services/stream_failure.h"
 #include "services/text_helpers.h"
+#include "unicode_bytes.h"
 
 namespace tavorin {
 namespace {
@@ -37,29 +39,13 @@ class TextFileReaderTest : public ::testing::Test {
     }
 
     std::vector<std::string> ReadSample(const std::string& name) {
-        TextFileReader reader(std::string(TAVORIN_SAMPLES_DIR) + "/" + name, windowManager_);
+        TextFileReader reader(testing::SamplePath(name), windowManager_);
         reader.DetectSignature();
         return ReadAll(reader);
     }
 
-    // The text as UTF-16 or UTF-32 bytes in either byte order, without a mark.
     static std::string Encode(std::u32string_view text, int unitSize, bool bigEndian) {
-        std::string bytes;
-        auto put = [&](std::uint32_t unit) {
-            for (int i = 0; i < unitSize; ++i) {
-                const int shift = 8 * (bigEndian ? unitSize - 1 - i : i);
-                bytes.push_back(static_cast<char>((unit >> shift) & 0xFF));
-            }
-        };
-        for (char32_t c : text) {
-            if (unitSize == 2 && c > 0xFFFF) {
-                put(0xD800 + ((c - 0x10000) >> 10));
-                put(0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                put(c);
-            }
-        }
-        return bytes;
+        return testing::EncodeWide(text, unitSize, bigEndian);
     }
 
     TextServices textServices_{"C"};
@@ -261,6 +247,8 @@ TEST_F(TextFileReaderTest, LinesCrossingReadBlocksComeOutWhole) {
 }
 
 TEST_F(TextFileReaderTest, LineEndSamplesGiveTheSameLines) {
+    TAVORIN_REQUIRE_SAMPLES("LTERLF.ged", "LTERCR.ged", "LTERCRLF.ged", "LTERLFCR.ged",
+                            "TGC551.ged", "TGC551LF.ged", "TGC55C.ged", "TGC55CLF.ged");
     // The four files differ only in the note that tells how their lines end.
     auto withoutNote = [](std::vector<std::string> lines) {
         std::erase_if(lines, [](const std::string& l) { return l.find("terminated") != l.npos; });
@@ -281,6 +269,9 @@ TEST_F(TextFileReaderTest, LineEndSamplesGiveTheSameLines) {
 }
 
 TEST_F(TextFileReaderTest, UnicodeSamplesGiveTheSameText) {
+    TAVORIN_REQUIRE_SAMPLES("ULHCL.ged", "UHLBOMCL.ged", "UHLCL.ged", "ULHBOMCL.ged", "ULHC.ged",
+                            "ULHL.ged", "ULHLC.ged", "555SAMPLE.ged", "555SAMPLE16LE.ged",
+                            "555SAMPLE16BE.ged");
     // The files differ only in the notes that tell their byte order, mark and line ends.
     auto withoutNotes = [](std::vector<std::string> lines) {
         std::erase_if(lines, [](const std::string& l) {
@@ -316,8 +307,11 @@ TEST_F(TextFileReaderTest, UnicodeSamplesGiveTheSameText) {
 }
 
 TEST_F(TextFileReaderTest, EightBitSamplesReadFromHeadToTrailer) {
-    for (const char* name : {"555SAMPLE.ged", "MINIMAL555.ged", "SIMPLE.ged", "allged.ged",
-                             "ansel.ged", "TGC551LF.ged"}) {
+    const std::vector<std::string> names = {"555SAMPLE.ged", "MINIMAL555.ged", "SIMPLE.ged",
+                                            "allged.ged",    "ansel.ged",      "TGC551LF.ged"};
+    TAVORIN_REQUIRE_SAMPLES();
+    ASSERT_TRUE(testing::SamplesPresent(names));
+    for (const std::string& name : names) {
         const std::vector<std::string> lines = ReadSample(name);
         ASSERT_GE(lines.size(), 3u) << name;
         EXPECT_EQ(lines.front(), "0 HEAD") << name;

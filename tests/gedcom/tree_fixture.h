@@ -33,6 +33,38 @@ inline std::string WriteGedcom(std::string_view records) {
     return WriteTempFile(text);
 }
 
+// Imports the file at `path` into `tree`; a failure carries the path and the import's message.
+// Use as ASSERT_TRUE(Imported(...)), so that a failed import ends the test before the tree is
+// read.
+inline ::testing::AssertionResult Imported(FamilyTree& tree, const std::string& path,
+                                           IWindowManager& windowManager) {
+    std::string error;
+    TemplateStringSetter<> sink(error);
+    if (tree.Import(path, windowManager, 0, sink)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << path << ": " << error;
+}
+
+// The tree in name order: one line per person with name, events, parents and partners.
+inline std::string TreeSummary(const FamilyTree& tree) {
+    std::string text;
+    for (std::int64_t record : tree.sortedIndividuals()) {
+        const Individual& person = *tree.GetIndividual(record);
+        text += std::to_string(record) + " " + person.FullName() + " events " +
+                std::to_string(person.events().Size());
+        for (const ParentFamilyLink& link : person.parentFamilies()) {
+            text +=
+                " child of " + std::to_string(link.family) + "/" + std::to_string(link.pedigree);
+        }
+        for (const SpouseFamilyLink& link : person.spouseFamilies()) {
+            text += " partner in " + std::to_string(link.family);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 // A tree imported from one UTF-8 file of `records`; the import is expected to succeed.
 class ImportedTree {
   public:

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "../support/sample_files.h"
 #include "gedcom/family_tree.h"
 #include "services/headless_window_manager.h"
 #include "services/string_setter.h"
@@ -14,34 +16,9 @@
 namespace tavorin {
 namespace {
 
-std::string Sample(const std::string& name) {
-    return std::string(TAVORIN_SAMPLES_DIR) + "/" + name;
-}
-
-void ImportOk(FamilyTree& tree, const std::string& path, IWindowManager& windowManager) {
-    std::string error;
-    TemplateStringSetter<> sink(error);
-    ASSERT_TRUE(tree.Import(path, windowManager, 0, sink)) << path << ": " << error;
-}
-
-// The tree in name order: one line per person with name, events, parents and partners.
-std::string Summary(const FamilyTree& tree) {
-    std::string text;
-    for (std::int64_t record : tree.sortedIndividuals()) {
-        const Individual& person = *tree.GetIndividual(record);
-        text += std::to_string(record) + " " + person.FullName() + " events " +
-                std::to_string(person.events().Size());
-        for (const ParentFamilyLink& link : person.parentFamilies()) {
-            text +=
-                " child of " + std::to_string(link.family) + "/" + std::to_string(link.pedigree);
-        }
-        for (const SpouseFamilyLink& link : person.spouseFamilies()) {
-            text += " partner in " + std::to_string(link.family);
-        }
-        text += "\n";
-    }
-    return text;
-}
+using testing::Imported;
+using testing::SamplePath;
+using testing::TreeSummary;
 
 TEST(TreeSamples, EverySampleImportsWithItsCounts) {
     struct Case {
@@ -59,11 +36,17 @@ TEST(TreeSamples, EverySampleImportsWithItsCounts) {
         {"ULHC.ged", 35, 1},      {"ULHCL.ged", 35, 1},        {"ULHL.ged", 35, 1},
         {"ULHLC.ged", 35, 1},
     };
+    TAVORIN_REQUIRE_SAMPLES();
+    std::vector<std::string> names;
+    for (const Case& c : cases) {
+        names.emplace_back(c.file);
+    }
+    ASSERT_TRUE(testing::SamplesPresent(names));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         FamilyTree tree;
         HeadlessWindowManager wm;
-        ImportOk(tree, Sample(c.file), wm);
+        ASSERT_TRUE(Imported(tree, SamplePath(c.file), wm));
         EXPECT_EQ(tree.GetIndividualCount(), c.individuals);
         EXPECT_EQ(tree.GetFamilyCount(), c.families);
         EXPECT_EQ(tree.sortedIndividuals().size(), c.individuals);
@@ -71,7 +54,8 @@ TEST(TreeSamples, EverySampleImportsWithItsCounts) {
 }
 
 TEST(TreeSamples, VariantsOfOneFileGiveTheSameTree) {
-    const std::vector<std::vector<const char*>> groups = {
+    TAVORIN_REQUIRE_SAMPLES();
+    const std::vector<std::vector<std::string_view>> groups = {
         {"555SAMPLE.ged", "555SAMPLE16BE.ged", "555SAMPLE16LE.ged"},
         {"LTERCR.ged", "LTERCRLF.ged", "LTERLF.ged", "LTERLFCR.ged"},
         {"TGC551.ged", "TGC551LF.ged"},
@@ -80,13 +64,14 @@ TEST(TreeSamples, VariantsOfOneFileGiveTheSameTree) {
          "ULHLC.ged"},
     };
     for (const auto& group : groups) {
+        ASSERT_TRUE(testing::SamplesPresent(group));
         std::string first;
-        for (const char* file : group) {
+        for (std::string_view file : group) {
             SCOPED_TRACE(file);
             FamilyTree tree;
             HeadlessWindowManager wm;
-            ImportOk(tree, Sample(file), wm);
-            std::string summary = Summary(tree);
+            ASSERT_TRUE(Imported(tree, SamplePath(file), wm));
+            std::string summary = TreeSummary(tree);
             if (first.empty()) {
                 first = summary;
             } else {
@@ -97,22 +82,24 @@ TEST(TreeSamples, VariantsOfOneFileGiveTheSameTree) {
 }
 
 TEST(TreeSamples, Sample555LinksFamiliesByYearAndPedigree) {
+    TAVORIN_REQUIRE_SAMPLES("555SAMPLE.ged");
     FamilyTree tree;
     HeadlessWindowManager wm;
-    ImportOk(tree, Sample("555SAMPLE.ged"), wm);
-    EXPECT_EQ(Summary(tree),
+    ASSERT_TRUE(Imported(tree, SamplePath("555SAMPLE.ged"), wm));
+    EXPECT_EQ(TreeSummary(tree),
               "2 Joe WILLIAMS events 2 child of 0/0 child of 1/1\n"
               "0 Robert Eugene WILLIAMS events 4 partner in 0 partner in 1\n"
               "1 Mary Ann WILSON events 1 partner in 0\n");
     // The first family married in 1859; the second has no marriage, so its year is the one
     // before its child's birth in 1861.
+    ASSERT_NE(tree.GetIndividual(0), nullptr);
     const auto& families = tree.GetIndividual(0)->spouseFamilies();
     ASSERT_EQ(families.size(), 2u);
     EXPECT_EQ(families[0].year, 1859);
     EXPECT_EQ(families[1].year, 1860);
     ASSERT_EQ(tree.GetChildren(1).size(), 1u);
     EXPECT_EQ(tree.GetChildren(1)[0].pedigreeLabel(), " [Adopted]");
-    EXPECT_EQ(tree.GetIndividual(0)->sourceFile(), Sample("555SAMPLE.ged"));
+    EXPECT_EQ(tree.GetIndividual(0)->sourceFile(), SamplePath("555SAMPLE.ged"));
     EXPECT_EQ(tree.GetIndividual(0)->gedcomId(), "@I1");
 }
 
@@ -155,7 +142,7 @@ TEST(TreeSamples, KeyedSortGivesThePairwiseOrderUnderRealCollation) {
         TextServices text(locale);
         HeadlessWindowManager wm(text);
         FamilyTree tree;
-        ImportOk(tree, path, wm);
+        ASSERT_TRUE(Imported(tree, path, wm));
         std::vector<std::int64_t> expected(std::size(kCollationNames));
         for (std::size_t i = 0; i < expected.size(); ++i) {
             expected[i] = static_cast<std::int64_t>(i);
