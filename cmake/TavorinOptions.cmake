@@ -1,7 +1,17 @@
 # Warnings and sanitizers live in one interface target that every Tavorin target links.
 add_library(tavorin_options INTERFACE)
 target_compile_options(tavorin_options INTERFACE -Wall -Wextra)
-target_include_directories(tavorin_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(tavorin_options INTERFACE ${PROJECT_SOURCE_DIR}/src
+                                                     ${PROJECT_BINARY_DIR}/generated)
+
+# The version as shown: "major.minor", and ".patch" only when it is not 0 (the page footer's
+# rule). services/version.h carries it, with the three numbers, to every target.
+set(TAVORIN_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+if(NOT PROJECT_VERSION_PATCH EQUAL 0)
+    string(APPEND TAVORIN_VERSION_TEXT ".${PROJECT_VERSION_PATCH}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/src/services/version.h.in
+               ${PROJECT_BINARY_DIR}/generated/services/version.h @ONLY)
 
 if(TAVORIN_SANITIZE)
     target_compile_options(tavorin_options INTERFACE

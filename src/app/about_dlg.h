@@ -4,8 +4,8 @@
 
 namespace tavorin {
 
-// "About Tavorin": the icon, "Tavorin Version 3.63" (label "1016") and the copyright notice
-// (label "1053"), with an OK button.
+// "About Tavorin": the icon, "Tavorin Version " and the version text (label "1016"), the
+// copyright notice (label "1053") and the licence (label "licence"), with an OK button.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
   public:
@@ -14,5 +14,7 @@ class CAboutDlg final : public QDialog {
 
 // The copyright notice of the About box.
 extern const char* const kCopyrightNotice;
+// The licence line of the About box: GPL-3.0-or-later.
+extern const char* const kLicenceNotice;
 
 }  // namespace tavorin

@@ -4,13 +4,14 @@
 #include "app/platform_dialogs.h"
 #include "app/tavorin_dlg.h"
 #include "gedcom/family_tree.h"
+#include "services/version.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {
 
 CTavorinApp::CTavorinApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tavorin"));
-    setApplicationVersion(QStringLiteral("3.63"));
+    setApplicationVersion(QString::fromLatin1(kVersionText));
     setWindowIcon(AppIcon());
 }
 

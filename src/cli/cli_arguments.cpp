@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "services/version.h"
+
 namespace tavorin {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr const char* kFooter =
 }  // namespace
 
 std::string CliVersionText() {
-    return std::string("tavorin-cli ") + TAVORIN_VERSION;
+    return std::string("tavorin-cli ") + kVersionText;
 }
 
 int ReportUsageError(std::ostream& err, std::string_view message) {

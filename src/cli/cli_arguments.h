@@ -35,7 +35,7 @@ struct CliArguments {
     bool quiet = false;
 };
 
-// "tavorin-cli 3.63".
+// "tavorin-cli " followed by the version text, e.g. "tavorin-cli 3.63".
 std::string CliVersionText();
 
 // Reads argv into `arguments`. Returns no value when the run should go on. Otherwise the run

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "services/version.h"
+
 namespace tavorin {
 
 namespace {
@@ -359,9 +361,9 @@ void TextServices::AppendCollationKey(std::string_view text, std::string& key) {
 }
 
 void TextServices::GetVersion(int& major, int& minor, int& build) {
-    major = 3;
-    minor = 63;
-    build = 0;
+    major = kVersionMajor;
+    minor = kVersionMinor;
+    build = kVersionBuild;
 }
 
 void TextServices::GetInitialLetter(std::string_view text, IStringSetter& letter) {

@@ -45,7 +45,7 @@ class TextServices final : public ICollationKeys {
     int CompareStrings(std::string_view a, std::string_view b);
     void AppendCollationKey(std::string_view text, std::string& key) override;
 
-    // 3, 63, 0.
+    // The project version: kVersionMajor, kVersionMinor, kVersionBuild of services/version.h.
     static void GetVersion(int& major, int& minor, int& build);
 
     // The first character of `text` with the combining marks that follow it in the

@@ -24,7 +24,7 @@ class IWindowManager {
     virtual void SetIndividualCount(std::uint64_t count) = 0;
     virtual void SetFamilyCount(std::uint64_t count) = 0;
     virtual void SetSortedCount(std::uint64_t count) = 0;
-    // 3, 63, 0.
+    // The program's version (services/version.h): 3, 63, 0 for Tavorin 3.63.
     virtual void GetVersion(int& major, int& minor, int& build) = 0;
     // The first letter of `text` with its combining marks, and the letter to index it under.
     virtual void GetInitialLetters(std::string_view text, IStringSetter& letter,

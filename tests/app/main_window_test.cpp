@@ -386,9 +386,10 @@ TEST_F(MainWindowTest, MenuButtonAndContextMenuOfferToolTipsAndAbout) {
     EXPECT_EQ(items, (QStringList{"&ToolTips", "&About Tavorin..."}));
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndCopyright) {
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionCopyrightAndLicence) {
     QString version;
     QString copyright;
+    QString licence;
     QString title;
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
@@ -396,12 +397,15 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndCopyright) {
         title = about->windowTitle();
         version = about->findChild<QLabel*>("1016")->text();
         copyright = about->findChild<QLabel*>("1053")->text();
+        licence = about->findChild<QLabel*>("licence")->text();
         QTest::mouseClick(about->findChild<QPushButton*>("1"), Qt::LeftButton);
     });
     window->WindowMenu().actions().last()->trigger();
     EXPECT_EQ(title, "About Tavorin");
     EXPECT_EQ(version, "Tavorin Version 3.63");
     EXPECT_EQ(copyright, QString::fromUtf8(kCopyrightNotice));
+    EXPECT_EQ(licence, QString::fromUtf8(kLicenceNotice));
+    EXPECT_TRUE(licence.contains("GPL-3.0-or-later"));
 }
 
 TEST_F(MainWindowTest, OptionsConfirmedWithOkAreAppliedAndShownInTheWindow) {
