@@ -6,7 +6,7 @@ FUZZ_DIR  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build check check-sanitize fuzz demo bench clean
+.PHONY: all deps configure build check check-sanitize fuzz demo bench install package clean
 
 all: build
 
@@ -54,6 +54,17 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target site_bench
 	@$(BUILD_DIR)/bench/site_bench --sizes $(BENCH_SIZES) --runs $(BENCH_RUNS) \
 		--digests bench/site_digests.txt
+
+# Installs the programs, manual pages, desktop entry, icon, metainfo and example tree under
+# PREFIX (bin/, share/...); honours DESTDIR.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr, written into $(BUILD_DIR).
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@ls $(BUILD_DIR)/tavorin_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

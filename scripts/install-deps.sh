@@ -13,6 +13,8 @@ packages=(
     xvfb xauth
     opensp w3c-sgml-lib
     chromium
+    librsvg2-bin
+    desktop-file-utils appstream groff-base dpkg-dev
 )
 
 missing=()

@@ -6,7 +6,8 @@
 namespace tavorin {
 namespace {
 
-// Three generations: one root, two children, four grandchildren, joined by lines.
+// Three generations: one root, two children, four grandchildren, joined by lines. The
+// installed icon, data/tavorin.svg, is the same drawing; change the two together.
 QPixmap DrawTree(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
