@@ -28,11 +28,11 @@ else()
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "turn GEDCOM genealogy files into a static family-tree web site
-Tavorin imports one or more GEDCOM files (ASCII, ANSI, ISO 8859-1, ANSEL, UTF-8,
-UTF-16 or UTF-32) into one family tree and writes it as linked HTML 4.01 pages:
-a surname list, a paged index of people, pages of people with their families
-and events, ancestor and descendant charts, notes pages and an optional text
-index.
+Tavorin imports one or more GEDCOM files (ASCII, ANSI, ISO 8859-1, ANSEL,
+UTF-8, UTF-16 or UTF-32) into one family tree and writes it as linked HTML 4.01
+pages: a surname list, a paged index of people, pages of people with their
+families and events, ancestor and descendant charts, notes pages and an
+optional text index.
 
 This package holds ${contents}
 Licence: GPL-3.0-or-later.")
