@@ -98,6 +98,13 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
         return 0;
     }
 
+    // A site of nobody would be a surname list whose links lead nowhere, and writing it
+    // would overwrite an older site in the folder; the window never exports such a tree either.
+    if (tree.GetIndividualCount() == 0) {
+        context.err << "Export failed: the tree holds no individuals\n";
+        return 3;
+    }
+
     ExportResult result;
     try {
         result = tree.Export(settings.Export, context.windowManager);

@@ -6,9 +6,11 @@
 //
 // Exit statuses: 0 success; 1 an import failed (stderr "Import failed: " + the import's
 // message); 2 a usage error (an unknown --set key, a settings file that cannot be read);
-// 3 the export failed (stderr "Export failed: " + the message). On success stdout ends with
-// "Individuals: N" and "Families: M" and, after an export, "Site: " + the absolute path of
-// surnames.htm. Warnings go to stderr as "Warning: ...". No settings file is ever written.
+// 3 the export failed (stderr "Export failed: " + the message; a tree without individuals is
+// not exported and fails with "the tree holds no individuals", leaving the folder untouched).
+// On success stdout ends with "Individuals: N" and "Families: M" and, after an export,
+// "Site: " + the absolute path of surnames.htm. Warnings go to stderr as "Warning: ...". No
+// settings file is ever written.
 
 #include <functional>
 #include <iosfwd>

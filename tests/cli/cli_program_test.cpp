@@ -241,6 +241,28 @@ TEST_F(CliProgram, ExportFailureExitsWithThree) {
                            "/surnames.htm\n");
 }
 
+TEST_F(CliProgram, ATreeWithoutIndividualsIsNotExportedAndAnOlderSiteStays) {
+    std::string familiesOnly =
+        Write("families.ged", "0 HEAD\n1 CHAR UTF-8\n0 @F1@ FAM\n1 MARR\n2 DATE 1901\n0 TRLR\n");
+    std::string older = Write("site/surnames.htm", "the older site");
+    fs::file_time_type olderTime = fs::last_write_time(older);
+    for (const char* folder : {"site", "fresh"}) {
+        ProgramRun run = Run({"-q", "-o", folder, familiesOnly});
+        EXPECT_EQ(run.exit, 3) << folder;
+        EXPECT_EQ(run.out, "") << folder;
+        EXPECT_EQ(run.err, "Export failed: the tree holds no individuals\n") << folder;
+    }
+    EXPECT_EQ(ReadFile(older), "the older site");
+    EXPECT_EQ(fs::last_write_time(older), olderTime);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("site")), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(Path("fresh")));
+
+    // Counting alone is no export: an empty tree is reported as it is.
+    ProgramRun counted = Run({"-q", "--no-export", familiesOnly});
+    EXPECT_EQ(counted.exit, 0) << counted.err;
+    EXPECT_EQ(counted.out, "Individuals: 0\nFamilies: 1\n");
+}
+
 TEST_F(CliProgram, ATextIndexThatCannotBeWrittenIsAWarning) {
     fs::create_directories(Path("site/index.txt"));
     ProgramRun run = Run({"-q", "-s", "IndexRequired=1", "-o", "site", kUtf8Example});
