@@ -126,7 +126,7 @@ struct TextFileReader::State {
             count = ::read(file.Get(), block.get() + rest, kBlockSize - rest);
         } while (count < 0 && errno == EINTR);
         if (count < 0) {
-            throw StreamFailure("Failed to read file: " + path);
+            throw StreamFailure("Failed to read file: " + path, errno);
         }
         if (count == 0) {
             sourceDone = true;
@@ -421,8 +421,12 @@ TextFileReader::TextFileReader(const std::string& path, IWindowManager& windowMa
     s.path = path;
     s.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (s.file.Get() < 0 || ::fstat(s.file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        throw StreamFailure("Failed to open file for reading: " + path);
+    if (s.file.Get() < 0 || ::fstat(s.file.Get(), &info) != 0) {
+        throw StreamFailure("Failed to open file for reading: " + path, errno);
+    }
+    // A folder opens for reading, but holds no lines.
+    if (S_ISDIR(info.st_mode)) {
+        throw StreamFailure("Failed to open file for reading: " + path, EISDIR);
     }
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(s.file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);

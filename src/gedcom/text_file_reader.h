@@ -36,6 +36,8 @@ namespace tavorin {
 //   "Unknown file format - file does not start with a utf8/16/32 Byte order mark or a leading
 //    '0' character: iostream stream error"   (also for a file shorter than four bytes)
 //   "Failed to read file: <path>: iostream stream error"   (an input error of the system)
+// The two that come from the system end with its reason in parentheses, e.g.
+// " (No such file or directory)", " (Is a directory)", " (Permission denied)".
 //
 // Reading is buffered in large blocks; a line costs no allocation once the caller's string has
 // grown to the longest line. Not thread-safe; one reader per file.

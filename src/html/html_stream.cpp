@@ -1,10 +1,12 @@
 #include "html/html_stream.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <locale>
 #include <utility>
 
 #include "html/make_folders.h"
+#include "services/stream_failure.h"
 
 namespace tavorin {
 
@@ -25,8 +27,9 @@ std::size_t WriteBytes(const char* data, std::size_t size, std::FILE* file) {
 
 }  // namespace
 
-HtmlStreamFailure::HtmlStreamFailure(std::string message)
-    : std::ios_base::failure(message), message_(std::move(message)) {}
+HtmlStreamFailure::HtmlStreamFailure(std::string message, int systemError)
+    : std::ios_base::failure(message),
+      message_(WithSystemReason(std::move(message), systemError)) {}
 
 HtmlBuf::HtmlBuf(bool& bodyWritten, std::string& fileName)
     : bodyWritten_(bodyWritten), fileName_(fileName) {}
@@ -46,12 +49,17 @@ void HtmlBuf::OpenIfNeeded() {
     }
     file_ = std::fopen(fileName_.c_str(), "w");
     if (file_ == nullptr) {
+        int reason = errno;
         // The usual cause is a sub-folder that does not exist yet.
         if (MakeFolders(fileName_)) {
             file_ = std::fopen(fileName_.c_str(), "w");
+            reason = errno;
+        } else if (reason == ENOENT && errno != EEXIST) {
+            // A missing folder is explained by why it could not be made.
+            reason = errno;
         }
         if (file_ == nullptr) {
-            throw HtmlStreamFailure("Can not open file for writing: " + fileName_);
+            throw HtmlStreamFailure("Can not open file for writing: " + fileName_, reason);
         }
     }
     if (fileBuffer_ == nullptr) {

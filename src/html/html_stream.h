@@ -12,10 +12,11 @@ namespace tavorin {
 
 // The failure raised when a page cannot be opened or written. It is the standard stream
 // failure; `what()` is exactly the message given (the library's own failure would append
-// ": iostream error").
+// ": iostream error"), followed by the system's reason in parentheses when `systemError` (an
+// errno value) is not 0.
 class HtmlStreamFailure : public std::ios_base::failure {
   public:
-    explicit HtmlStreamFailure(std::string message);
+    explicit HtmlStreamFailure(std::string message, int systemError = 0);
     const char* what() const noexcept override { return message_.c_str(); }
 
   private:
@@ -26,7 +27,8 @@ class HtmlStreamFailure : public std::ios_base::failure {
 // stream writes goes straight to the C stream, whose own buffer batches the disk writes.
 // The file is opened (truncated) on the first write; missing folders are made on the way.
 // Raises HtmlStreamFailure with "File name can not be empty" when no page is targeted, with
-// "Can not open file for writing: <path>" when the file cannot be created, and with
+// "Can not open file for writing: <path> (<the system's reason>)" when the file cannot be
+// created, and with
 // "Can not write file: <path>" when the C stream reports a write error.
 class HtmlBuf final : public std::streambuf {
   public:

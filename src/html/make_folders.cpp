@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 
 #include "pages/path_separator.h"
@@ -25,9 +26,17 @@ bool MakeFolders(std::string_view filePath) {
     if (CreateFolder(folder)) {
         return true;
     }
+    const int reason = errno;
     // The parent may be missing too; an existing folder fails at every level, so a file that
     // cannot be opened for another reason ends with false.
-    return MakeFolders(folder) && CreateFolder(folder);
+    if (MakeFolders(folder) && CreateFolder(folder)) {
+        return true;
+    }
+    // "Missing parent" says less than why the parent could not be made.
+    if (reason != ENOENT) {
+        errno = reason;
+    }
+    return false;
 }
 
 }  // namespace tavorin

@@ -493,15 +493,15 @@ TEST_F(MainWindowImportTest, SortedCountContinuesAcrossImportsOfTheRealTree) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(MainWindowImportTest, AFileThatCannotBeReadEndsTheImportWithItsMessage) {
+TEST_F(MainWindowImportTest, AFileThatCannotBeReadEndsTheImportWithItsMessageAndReason) {
     const QString good = WriteGedcom("good.ged", "0 @I1@ INDI\n1 NAME Anna /Berg/\n");
     const QString missing = settings.Folder() + "/missing.ged";
     const QString never = WriteGedcom("never.ged", "0 @I1@ INDI\n1 NAME Carl /Berg/\n");
     Import({good, missing, never});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Import failed");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Failed to open file for reading: " + missing + ": iostream stream error");
+    EXPECT_EQ(dialogs.messages[0].text, "Failed to open file for reading: " + missing +
+                                            ": iostream stream error (No such file or directory)");
     EXPECT_FALSE(window.HasTree());
     EXPECT_EQ(Text("1002"), "0");
     EXPECT_EQ(Text("1035"), "0");
@@ -515,6 +515,17 @@ TEST_F(MainWindowImportTest, ExportWritesTheSiteIntoTheChosenFolder) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "HTML generation complete");
     EXPECT_TRUE(QFile::exists(site + "/surnames.htm"));
+}
+
+TEST_F(MainWindowImportTest, AnExportFolderThatCannotBeWrittenIsReportedWithTheReason) {
+    Import({WriteGedcom("one.ged", "0 @I1@ INDI\n1 NAME Anna /Berg/\n")});
+    const QString blocker = WriteGedcom("blocker", "");
+    window.Settings().Export.Folder = (blocker + "/site").toStdString();
+    window.findChild<QPushButton*>("1009")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Export failed");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Can not open file for writing: " + blocker + "/site/surnames.htm (Not a directory)");
 }
 
 }  // namespace

@@ -139,16 +139,11 @@ TEST_F(CliProgram, PrintsVersionAndHelp) {
 TEST_F(CliProgram, FailuresExitWithTheirStatusAndMessage) {
     std::string badHeader = Write("bad.ged", "0 @S1@ SUBM\n1 NAME x\n0 TRLR\n");
     std::string badCharset = Write("charset.ged", "0 HEAD\n1 CHAR ansel\n0 TRLR\n");
-    std::string missing = Path("missing.ged").string();
     struct Case {
         std::vector<std::string> arguments;
         int exit;
         std::string err;
     } cases[] = {
-        {{missing},
-         1,
-         "Import failed: Failed to open file for reading: " + missing +
-             ": iostream stream error\n"},
         {{badHeader}, 1, "Import failed: Invalid GedCom file header\n"},
         {{badCharset}, 1, "Import failed: Unrecognised character encoding in Gedcom file\n"},
         {{"--colour", kUtf8Example},
@@ -232,13 +227,46 @@ TEST_F(CliProgram, OutputOptionWinsOverFolderAndSiteIsAbsolute) {
     EXPECT_TRUE(fs::exists(Path("site/surnames.htm")));
 }
 
-TEST_F(CliProgram, ExportFailureExitsWithThree) {
-    Write("taken", "a file where the site folder should be");
-    ProgramRun run = Run({"-q", "-o", Path("taken").string(), kUtf8Example});
-    EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Export failed: Can not open file for writing: " + Path("taken").string() +
-                           "/surnames.htm\n");
+TEST_F(CliProgram, FilesTheSystemRefusesAreReportedWithItsReason) {
+    std::string missing = Path("missing.ged").string();
+    std::string taken = Write("taken", "a file where the site folder should be");
+    fs::create_directories(Path("read-only"));
+    fs::permissions(Path("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::vector<std::string> arguments;
+        int exit;
+        std::string err;
+        bool refusedToRoot = true;
+    } cases[] = {
+        {{missing},
+         1,
+         "Import failed: Failed to open file for reading: " + missing +
+             ": iostream stream error (No such file or directory)\n"},
+        {{sandbox_.string()},
+         1,
+         "Import failed: Failed to open file for reading: " + sandbox_.string() +
+             ": iostream stream error (Is a directory)\n"},
+        {{"-o", taken, kUtf8Example},
+         3,
+         "Export failed: Can not open file for writing: " + taken +
+             "/surnames.htm (Not a directory)\n"},
+        {{"-o", Path("read-only/site").string(), kUtf8Example},
+         3,
+         "Export failed: Can not open file for writing: " + Path("read-only/site").string() +
+             "/surnames.htm (Permission denied)\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        // Root writes into read-only folders.
+        if (!c.refusedToRoot && ::geteuid() == 0) continue;
+        std::vector<std::string> arguments{"-q"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ProgramRun run = Run(arguments, {"LC_ALL=C"});
+        EXPECT_EQ(run.exit, c.exit) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    fs::permissions(Path("read-only"), fs::perms::owner_all);
 }
 
 TEST_F(CliProgram, ATreeWithoutIndividualsIsNotExportedAndAnOlderSiteStays) {

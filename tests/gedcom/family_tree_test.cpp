@@ -283,7 +283,8 @@ TEST(FamilyTree, MissingFileNamesThePath) {
     TemplateStringSetter<> sink(error);
     std::string path = ::testing::TempDir() + "tavorin_no_such_file.ged";
     EXPECT_FALSE(tree.Import(path, wm, 0, sink));
-    EXPECT_EQ(error, "Failed to open file for reading: " + path + ": iostream stream error");
+    EXPECT_EQ(error, "Failed to open file for reading: " + path +
+                         ": iostream stream error (No such file or directory)");
 }
 
 // Throws something that is not a standard exception from the first family count.

@@ -346,11 +346,12 @@ const std::vector<MalformedCase>& Cases() {
         {"NulByteAfterTheLevelOfTheHeader", [] { return std::string("0\0 HEAD\n", 8); },
          kInvalidHeader},
         {"FolderGivenAsFile", [] { return std::string(); },
-         "Failed to open file for reading: <path>: iostream stream error", nullptr,
+         "Failed to open file for reading: <path>: iostream stream error (Is a directory)", nullptr,
          Source::kFolder},
         {"MissingFile", [] { return std::string(); },
-         "Failed to open file for reading: <path>: iostream stream error", nullptr,
-         Source::kMissing},
+         "Failed to open file for reading: <path>: iostream stream error (No such file or "
+         "directory)",
+         nullptr, Source::kMissing},
     };
     return cases;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/sample_files.h"
@@ -124,15 +125,19 @@ TEST_F(TextFileReaderTest, UnknownStartsAreRefused) {
     }
 }
 
-TEST_F(TextFileReaderTest, UnopenableFilesNameThePath) {
+TEST_F(TextFileReaderTest, UnopenableFilesNameThePathAndTheReason) {
     const std::string missing = ::testing::TempDir() + "/no such file.ged";
-    for (const std::string& path : {missing, ::testing::TempDir()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "No such file or directory"},
+        {::testing::TempDir(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         try {
             TextFileReader reader(path, windowManager_);
             ADD_FAILURE() << "opened: " << path;
         } catch (const std::ios_base::failure& failure) {
-            EXPECT_EQ(std::string(failure.what()),
-                      "Failed to open file for reading: " + path + ": iostream stream error");
+            EXPECT_EQ(std::string(failure.what()), "Failed to open file for reading: " + path +
+                                                       ": iostream stream error (" + reason + ")");
         }
     }
 }

@@ -109,8 +109,8 @@ class ExportFaults : public testing::TempFolderTest {
 TEST_F(ExportFaults, FileWhereTheOutputFolderShouldBe) {
     ASSERT_EQ(ExportInto(PathOf("reference")), "");
     std::ofstream(PathOf("site")) << "not a folder";
-    EXPECT_EQ(ExportInto(PathOf("site")),
-              "Can not open file for writing: " + PathOf("site") + "/surnames.htm");
+    EXPECT_EQ(ExportInto(PathOf("site")), "Can not open file for writing: " + PathOf("site") +
+                                              "/surnames.htm (Not a directory)");
     EXPECT_EQ(ReadFile(PathOf("site")), "not a folder");
     ExpectTreeStillExports();
 }
@@ -134,8 +134,10 @@ TEST_F(ExportFaults, FileWhereASubFolderShouldBe) {
         std::ofstream(site + "/" + sub) << "blocker";
         const std::string message = ExportInto(site);
         const std::string prefix = "Can not open file for writing: " + site + "/" + sub + "/";
+        const std::string reason = " (Not a directory)";
         ASSERT_EQ(message.substr(0, prefix.size()), prefix);
-        EXPECT_EQ(message.size(), prefix.size() + 12) << message;  // "p0000000.htm"
+        EXPECT_TRUE(message.ends_with(reason)) << message;
+        EXPECT_EQ(message.size(), prefix.size() + 12 + reason.size()) << message;  // "p0000000.htm"
         EXPECT_TRUE(Exists(site + "/surnames.htm"));
     }
     ExpectTreeStillExports();
@@ -154,7 +156,8 @@ TEST_F(ExportFaults, ReadOnlyOutputFolder) {
         GTEST_SKIP() << "this user can write into a read-only folder (running as root?), so a "
                         "read-only output folder cannot be shown to fail";
     }
-    EXPECT_EQ(ExportInto(site), "Can not open file for writing: " + site + "/surnames.htm");
+    EXPECT_EQ(ExportInto(site),
+              "Can not open file for writing: " + site + "/surnames.htm (Permission denied)");
     fs::permissions(site, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(site));
     ExpectTreeStillExports();

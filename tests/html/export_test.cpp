@@ -442,7 +442,8 @@ TEST_F(SiteExport, FolderThatCannotBeMadeEndsTheExport) {
         ADD_FAILURE() << "no failure raised";
     } catch (const std::ios_base::failure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Can not open file for writing: " + PathOf("blocker") + "/site/surnames.htm");
+                  "Can not open file for writing: " + PathOf("blocker") +
+                      "/site/surnames.htm (Not a directory)");
     }
 }
 

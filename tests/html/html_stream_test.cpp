@@ -146,7 +146,8 @@ TEST_F(HtmlStream, PageThatCannotBeOpenedRaisesTheStreamFailure) {
     const std::string path = PathOf("blocker/index/x0000000.htm");
     oHtmlStrm stream;
     stream.SetFileName(path);
-    EXPECT_EQ(ExpectFailure(stream, "text"), "Can not open file for writing: " + path);
+    EXPECT_EQ(ExpectFailure(stream, "text"),
+              "Can not open file for writing: " + path + " (Not a directory)");
     EXPECT_NO_THROW(stream.Close());
     EXPECT_EQ(ReadFile(PathOf("blocker")), "file");
 }
@@ -157,7 +158,8 @@ TEST_F(HtmlStream, PageThatCannotBeOpenedIsNotDeletedOnClose) {
     std::filesystem::create_directory(path);
     oHtmlStrm stream;
     stream.SetFileName(path);
-    EXPECT_EQ(ExpectFailure(stream, "x"), "Can not open file for writing: " + path);
+    EXPECT_EQ(ExpectFailure(stream, "x"),
+              "Can not open file for writing: " + path + " (Is a directory)");
     stream.Close();
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
