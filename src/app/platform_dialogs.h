@@ -14,9 +14,9 @@ class IPlatformDialogs {
   public:
     virtual ~IPlatformDialogs() = default;
 
-    // The multi-select file-open dialog for GEDCOM files, opened on `initialFolder` (a folder,
-    // or a file whose folder is opened with the file selected). The chosen files as absolute
-    // paths in the dialog's order; empty when the user cancels.
+    // The multi-select file-open dialog for GEDCOM files, opened on `initialFolder` with an empty
+    // file-name field. The chosen files as absolute paths in the dialog's order; empty when the
+    // user cancels.
     virtual QStringList ChooseImportFiles(QWidget* parent, const QString& initialFolder) = 0;
 
     // The folder chooser with `title`. The chosen folder, or an empty text when cancelled.

@@ -1,8 +1,12 @@
 #include "app/tavorin_app.h"
 
+#include <QTimer>
+#include <iostream>
+
 #include "app/app_icon.h"
 #include "app/platform_dialogs.h"
 #include "app/tavorin_dlg.h"
+#include "app/window_arguments.h"
 #include "gedcom/family_tree.h"
 #include "services/version.h"
 #include "settings/settings_store.h"
@@ -16,6 +20,10 @@ CTavorinApp::CTavorinApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int CTavorinApp::InitInstance(SettingsStore& store) {
+    WindowArguments arguments;
+    if (auto exit = ParseWindowArguments(QCoreApplication::arguments(), arguments, std::cerr)) {
+        return *exit;
+    }
     QtPlatformDialogs dialogs;
     if (!store.LastError().empty()) {
         dialogs.ShowMessage(nullptr, QStringLiteral("Tavorin"),
@@ -23,8 +31,17 @@ int CTavorinApp::InitInstance(SettingsStore& store) {
                             IPlatformDialogs::MessageIcon::Warning);
     }
     CTavorinDlg dialog(store, dialogs, [] { return std::make_unique<FamilyTree>(); });
-    dialog.exec();
+    RunMainWindow(dialog, arguments.files);
     return 0;
+}
+
+void RunMainWindow(CTavorinDlg& window, const QStringList& files) {
+    window.show();
+    if (!files.isEmpty()) {
+        // Queued, so that the window is drawn before the first file is read.
+        QTimer::singleShot(0, &window, [&window, files] { window.ImportFiles(files); });
+    }
+    window.exec();
 }
 
 }  // namespace tavorin

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 
 namespace tavorin {
 
+class CTavorinDlg;
 class SettingsStore;
 
 // The desktop program: shows the main window modally and ends when it closes.
@@ -12,8 +14,13 @@ class CTavorinApp final : public QApplication {
   public:
     CTavorinApp(int& argc, char** argv);
 
-    // Makes the main window on `store`, runs it and returns the program's exit code.
+    // Reads the GEDCOM files of the command line (see window_arguments.h), makes the main window
+    // on `store`, runs it and returns the program's exit code.
     int InitInstance(SettingsStore& store);
 };
+
+// Shows `window`, imports `files` (absolute paths) into it once it is on screen, as its Import
+// command would, and returns when the window closes.
+void RunMainWindow(CTavorinDlg& window, const QStringList& files);
 
 }  // namespace tavorin

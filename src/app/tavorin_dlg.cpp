@@ -60,6 +60,18 @@ QPushButton* MakeButton(const QString& text, int id, QWidget* parent) {
     return button;
 }
 
+// Where the Import dialog opens, from the stored IMPORT/ImportDir. Nothing stored (or the old
+// default "\\") means the home folder. After a one-file import the setting holds that file's
+// path; the dialog is given its folder, so that its file-name field starts empty and Enter
+// cannot import the same file a second time.
+QString ImportDialogFolder(const QString& stored, const QString& home) {
+    if (stored.isEmpty() || stored == QStringLiteral("\\")) {
+        return home;
+    }
+    const QFileInfo info(stored);
+    return info.isDir() ? stored : info.absolutePath();
+}
+
 // The three-way chart choice of the options sheet: 0 omit, 1 on the main page, 2 separate.
 int ChartChoice(bool include, bool separate) {
     return !include ? 0 : (separate ? 2 : 1);
@@ -91,6 +103,7 @@ CTavorinDlg::CTavorinDlg(SettingsStore& store, IPlatformDialogs& dialogs, TreeFa
     toolTips_->Activate(settings_.ToolTipEnable != 0);
 
     windowManager_ = CreateWindowManager(*this);
+    importButton_->setFocus();
 }
 
 CTavorinDlg::~CTavorinDlg() {
@@ -155,7 +168,8 @@ void CTavorinDlg::BuildControls() {
     menuButton_->setText(QStringLiteral("&Menu"));
     menuButton_->setPopupMode(QToolButton::InstantPopup);
     exitButton_ = MakeButton(QStringLiteral("E&xit"), 1, this);
-    exitButton_->setDefault(true);
+    // Enter right after start-up imports: a user who presses it expects to begin, not to leave.
+    importButton_->setDefault(true);
     auto* progressRow = new QHBoxLayout();
     progressRow->addWidget(status_);
     progressRow->addWidget(progress_, 1);
@@ -267,44 +281,51 @@ void CTavorinDlg::Import() {
     if (busy_) {
         return;
     }
-    QString initialFolder = FromUtf8(store_.ReadSetting(ini::kImportDir));
-    // The stored default names the root folder in the notation of older versions.
-    if (initialFolder == QStringLiteral("\\")) {
-        initialFolder = QDir::rootPath();
+    QString home = QFile::decodeName(QByteArray::fromStdString(store_.Environment()("HOME")));
+    if (home.isEmpty()) {
+        home = QDir::homePath();
     }
+    const QString initialFolder = ImportDialogFolder(
+        QFile::decodeName(QByteArray::fromStdString(store_.ReadSetting(ini::kImportDir))), home);
     const QStringList files = dialogs_.ChooseImportFiles(this, initialFolder);
-    if (!files.isEmpty()) {
-        // The folder of several files, the path of a single one: the dialog opens either.
-        const QString chosen =
-            files.size() == 1 ? files.front() : QFileInfo(files.front()).absolutePath();
-        store_.WriteSetting(ini::kImportDir.section, ini::kImportDir.key,
-                            QFile::encodeName(chosen).toStdString());
-        if (!tree_) {
-            tree_ = makeTree_();
-        }
-        BeginWork();
-        for (const QString& file : files) {
-            windowManager_->BeginWaitCursor();
-            std::string error;
-            TemplateStringSetter<std::string> errorSink(error);
-            const bool imported =
-                tree_->Import(QFile::encodeName(file).toStdString(), *windowManager_,
-                              windowManager_->GetSortedCount(), errorSink);
-            windowManager_->EndWaitCursor();
-            if (!imported) {
-                dialogs_.ShowMessage(this, QStringLiteral("Import failed"), FromUtf8(error),
-                                     IPlatformDialogs::MessageIcon::Warning);
-                tree_.reset();
-                break;
-            }
-            if (QuitRequested()) {
-                break;
-            }
-        }
-        EndWork();
+    if (files.isEmpty()) {
+        ShowTreeState();
         return;
     }
-    ShowTreeState();
+    ImportFiles(files);
+}
+
+void CTavorinDlg::ImportFiles(const QStringList& files) {
+    if (busy_ || files.isEmpty()) {
+        return;
+    }
+    // The folder of several files, the path of a single one.
+    const QString chosen =
+        files.size() == 1 ? files.front() : QFileInfo(files.front()).absolutePath();
+    store_.WriteSetting(ini::kImportDir.section, ini::kImportDir.key,
+                        QFile::encodeName(chosen).toStdString());
+    if (!tree_) {
+        tree_ = makeTree_();
+    }
+    BeginWork();
+    for (const QString& file : files) {
+        windowManager_->BeginWaitCursor();
+        std::string error;
+        TemplateStringSetter<std::string> errorSink(error);
+        const bool imported = tree_->Import(QFile::encodeName(file).toStdString(), *windowManager_,
+                                            windowManager_->GetSortedCount(), errorSink);
+        windowManager_->EndWaitCursor();
+        if (!imported) {
+            dialogs_.ShowMessage(this, QStringLiteral("Import failed"), FromUtf8(error),
+                                 IPlatformDialogs::MessageIcon::Warning);
+            tree_.reset();
+            break;
+        }
+        if (QuitRequested()) {
+            break;
+        }
+    }
+    EndWork();
 }
 
 void CTavorinDlg::Purge() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -30,7 +31,8 @@ class WindowManager;
 //
 // Controls carry their numeric ids as object names: counters "1002", "1003" and "1035", buttons
 // Import "1005", Purge "1006", Options "1030", Export "1009" and Exit "1", check box "1050",
-// export folder "1051", status label "1045" and progress bar "1046".
+// export folder "1051", status label "1045" and progress bar "1046". Import starts with the
+// focus and is the default button, so Enter right after start-up imports.
 //
 // While an import or an export runs, the window keeps repainting and the user can still click,
 // but Import, Purge, Options and Export are disabled and do nothing until the work has ended.
@@ -54,8 +56,14 @@ class CTavorinDlg final : public QDialog {
     bool HasTree() const { return tree_ != nullptr; }
     bool IsBusy() const { return busy_; }
 
-    // The commands, as the buttons, the check box and the menu run them.
+    // The commands, as the buttons, the check box and the menu run them. Import asks for the
+    // files in the file-open dialog, which starts in the folder of the last import (the home
+    // folder at first) with an empty file-name field.
     void Import();
+    // Imports `files` (absolute paths) in this order, as Import does once they are chosen: the
+    // folder is remembered, the files are added to the tree, and the first failure is shown
+    // and discards the tree. Does nothing while work runs.
+    void ImportFiles(const QStringList& files);
     void Purge();
     void Export();
     void Options();

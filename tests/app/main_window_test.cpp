@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "app/export_property_page.h"
 #include "app/my_tool_tip_ctrl.h"
 #include "app/options_property_sheet.h"
+#include "app/tavorin_app.h"
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
 #include "gedcom/family_tree.h"
@@ -68,6 +70,20 @@ class MainWindowTest : public ::testing::Test {
                 Control("1")->isEnabled()};
     }
     void Click(const char* id) { QTest::mouseClick(Control(id), Qt::LeftButton); }
+    // Closes the window, after calling `before`, once `imports` files were imported and the
+    // work has ended.
+    void CloseWhenIdleAfter(
+        std::size_t imports, std::function<void()> before = [] {}) {
+        auto* timer = new QTimer(window.get());
+        QObject::connect(timer, &QTimer::timeout, window.get(), [=, this] {
+            if (!window->IsBusy() && log.importedPaths.size() >= imports) {
+                timer->stop();
+                before();
+                window->accept();
+            }
+        });
+        timer->start(0);
+    }
     // Imports `paths` in one go through the Import button.
     void ImportFiles(const QStringList& paths) {
         dialogs.fileAnswers.push_back(paths);
@@ -90,7 +106,6 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndOnlyImportOptionsAndExitEnabled)
     EXPECT_FALSE(Control("1046")->isVisible());
     EXPECT_EQ(Control<QPushButton>("1005")->text(), "&Import");
     EXPECT_EQ(Control<QPushButton>("1")->text(), "E&xit");
-    EXPECT_TRUE(Control<QPushButton>("1")->isDefault());
     // The default folder is shown, but not stored until the options are confirmed.
     EXPECT_EQ(Text("1051"), settings.Folder() + "/home/Documents/Tavorin/html");
     EXPECT_EQ(settings.Read("OUTPUT", "Folder"), "<absent>");
@@ -182,18 +197,82 @@ TEST_F(MainWindowTest, CancelledImportRefreshesFromTheTreeAndStoresNoFolder) {
     EXPECT_EQ(settings.Read("IMPORT", "ImportDir"), "/elsewhere");
 }
 
-TEST_F(MainWindowTest, ImportFolderStartsAtTheRootAndIsWrittenBackAfterChoosing) {
-    ImportFiles({"/data/gedcoms/a.ged", "/data/gedcoms/b.ged"});
-    ImportFiles({"/data/single/c.ged"});
+TEST_F(MainWindowTest, EnterRightAfterStartUpImports) {
+    auto* import = Control<QPushButton>("1005");
+    EXPECT_EQ(window->focusWidget(), import);
+    EXPECT_TRUE(import->isDefault());
+    EXPECT_FALSE(Control<QPushButton>("1")->isDefault());
+
+    dialogs.fileAnswers.push_back({"/data/a.ged"});
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.initialFolders.size(), 1u);
+    EXPECT_EQ(log.importedPaths, std::vector<std::string>{"/data/a.ged"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
+// The dialog always starts in a folder with an empty file-name field: a file given as its
+// starting point would be filled in, and Enter would import that file a second time.
+TEST_F(MainWindowTest, ImportDialogStartsInTheHomeFolderThenInTheFolderOfTheLastImport) {
+    const QString data = settings.Folder() + "/data";
+    ASSERT_TRUE(QDir().mkpath(data + "/several"));
+    ASSERT_TRUE(QDir().mkpath(settings.Folder() + "/home"));
+    const QString single = data + "/single.ged";
+    QFile(single).open(QIODevice::WriteOnly);
+
+    Click("1005");  // nothing stored yet
+    ImportFiles({data + "/several/a.ged", data + "/several/b.ged"});
+    ImportFiles({single});
+    Click("1005");
+    // A file that is gone by now still gives its folder.
+    settings.Write("IMPORT", "ImportDir", (data + "/gone/old.ged").toStdString());
+    Click("1005");
+    // The default of older versions, "\\", stored explicitly.
+    settings.Write("IMPORT", "ImportDir", "\\");
     Click("1005");
 
-    // The stored default "\" names the root folder.
-    ASSERT_EQ(dialogs.initialFolders.size(), 3u);
-    EXPECT_EQ(dialogs.initialFolders[0], "/");
-    // Several files give their folder, a single file its own path.
-    EXPECT_EQ(dialogs.initialFolders[1], "/data/gedcoms");
-    EXPECT_EQ(dialogs.initialFolders[2], "/data/single/c.ged");
+    EXPECT_EQ(dialogs.initialFolders,
+              (std::vector<QString>{settings.Folder() + "/home", settings.Folder() + "/home",
+                                    data + "/several", data, data + "/gone",
+                                    settings.Folder() + "/home"}));
+}
+
+TEST_F(MainWindowTest, ImportDirHoldsTheFolderOfSeveralFilesAndThePathOfOne) {
+    ImportFiles({"/data/gedcoms/a.ged", "/data/gedcoms/b.ged"});
+    EXPECT_EQ(settings.Read("IMPORT", "ImportDir"), "/data/gedcoms");
+    ImportFiles({"/data/single/c.ged"});
     EXPECT_EQ(settings.Read("IMPORT", "ImportDir"), "/data/single/c.ged");
+}
+
+// Files named on the command line go the way of files chosen in the Import dialog.
+TEST_F(MainWindowTest, FilesOfTheCommandLineAreImportedInOrderOnceTheWindowIsShown) {
+    window->hide();
+    log.files["/data/a.ged"] = {2, 1, {}};
+    log.files["/data/b.ged"] = {3, 0, {}};
+    std::vector<bool> shownDuringImport;
+    log.duringImport = [&] { shownDuringImport.push_back(window->isVisible()); };
+    std::vector<QString> counters;
+    CloseWhenIdleAfter(2, [&] { counters = {Text("1002"), Text("1003"), Text("1035")}; });
+    RunMainWindow(*window, {"/data/a.ged", "/data/b.ged"});
+
+    EXPECT_EQ(shownDuringImport, (std::vector<bool>{true, true}));
+    EXPECT_EQ(log.importedPaths, (std::vector<std::string>{"/data/a.ged", "/data/b.ged"}));
+    EXPECT_EQ(counters, (std::vector<QString>{"5", "1", "5"}));
+    EXPECT_TRUE(dialogs.initialFolders.empty());
+    EXPECT_EQ(settings.Read("IMPORT", "ImportDir"), "/data");
+}
+
+TEST_F(MainWindowTest, AFailedFileOfTheCommandLineIsShownAndDiscardsTheTree) {
+    log.files["/data/bad.ged"] = {1, 0, "Failed to open file for reading: /data/bad.ged"};
+    CloseWhenIdleAfter(2);
+    RunMainWindow(*window, {"/data/a.ged", "/data/bad.ged", "/data/c.ged"});
+
+    EXPECT_EQ(log.importedPaths, (std::vector<std::string>{"/data/a.ged", "/data/bad.ged"}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Import failed");
+    EXPECT_EQ(dialogs.messages[0].text, "Failed to open file for reading: /data/bad.ged");
+    EXPECT_FALSE(window->HasTree());
+    EXPECT_EQ(Buttons(), kNoTree);
 }
 
 TEST_F(MainWindowTest, ExportShowsProgressDisablesExitAndReportsCompletion) {
