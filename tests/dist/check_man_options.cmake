@@ -1,16 +1,16 @@
-# Fails when an option that `tavorin-cli --help` prints is missing from the OPTIONS section of
-# the manual page, so that the two stay in step.
-#   cmake -DCLI=... -DMAN=... -P check_man_options.cmake
-execute_process(COMMAND "${CLI}" --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
+# Fails when an option that `PROGRAM --help` prints is missing from the OPTIONS section of the
+# manual page, so that the two stay in step.
+#   cmake -DPROGRAM=... -DMAN=... -DMIN_OPTIONS=n -P check_man_options.cmake
+execute_process(COMMAND "${PROGRAM}" --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${CLI} --help exited with ${result}")
+    message(FATAL_ERROR "${PROGRAM} --help exited with ${result}")
 endif()
 # An option starts a word: "-o", "--output", "--no-export"; "tavorin-cli" is none.
 string(REGEX MATCHALL "(^|[ ,\n\t(])--?[A-Za-z][-A-Za-z]*" options "${help}")
 list(TRANSFORM options REPLACE "^[ ,\n\t(]" "")
 list(REMOVE_DUPLICATES options)
 list(LENGTH options count)
-if(count LESS 5)
+if(count LESS MIN_OPTIONS)
     message(FATAL_ERROR "Found only ${count} options in the help text:\n${help}")
 endif()
 
