@@ -1,6 +1,7 @@
 #include "events/event_kinds.h"
 
 #include "gedcom/gedcom_reader.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -21,7 +22,7 @@ std::string DiedEvent::Render(std::string_view separator, bool withWitnesses) co
     std::string result = RenderDateAndPlace(separator, false);
     if (!GetCause().empty()) {
         result += kCauseIntro;
-        result += GetCause();
+        AppendSanitizedMarkup(GetCause(), result);
     }
     if (withWitnesses) {
         result += RenderWitnesses();
@@ -33,11 +34,12 @@ std::string OccuEvent::Render(std::string_view separator, bool withWitnesses) co
     if (GetText().empty()) {
         return RenderDateAndPlace(separator, withWitnesses);
     }
+    std::string result;
+    AppendSanitizedMarkup(GetText(), result);
     if (!HasDateOrPlace()) {
         // The occupation alone: no placeholder, and no witnesses even when asked for.
-        return std::string(GetText());
+        return result;
     }
-    std::string result(GetText());
     result += separator;
     result += RenderDateAndPlace(separator, false);
     if (withWitnesses) {
@@ -47,7 +49,9 @@ std::string OccuEvent::Render(std::string_view separator, bool withWitnesses) co
 }
 
 std::string AddressEvent::Render(std::string_view, bool) const {
-    return std::string(GetText().empty() ? GetPlace() : GetText());
+    std::string result;
+    AppendSanitizedMarkup(GetText().empty() ? GetPlace() : GetText(), result);
+    return result;
 }
 
 std::string NameEvent::Render(std::string_view separator, bool withWitnesses) const {

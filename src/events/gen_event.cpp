@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gedcom/gedcom_reader.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -193,7 +194,7 @@ std::string GenEvent::RenderWitnesses() const {
         if (i > 0) {
             result += kWitnessRowOpen;
         }
-        result += GetWitness(i);
+        AppendSanitizedMarkup(GetWitness(i), result);
         result += kWitnessRowEnd;
     }
     result += kWitnessesClose;
@@ -203,11 +204,12 @@ std::string GenEvent::RenderWitnesses() const {
 std::string GenEvent::RenderDateAndPlace(std::string_view separator, bool withWitnesses) const {
     std::string_view date = GetDate();
     std::string_view place = GetPlace();
-    std::string result(date);
+    std::string result;
+    AppendSanitizedMarkup(date, result);
     if (!date.empty() && !place.empty()) {
         result += separator;
     }
-    result += place;
+    AppendSanitizedMarkup(place, result);
     if (result.empty()) {
         result = kDateAndPlaceUnknown;
     }
@@ -222,7 +224,8 @@ std::string GenEvent::RenderTextFirst(std::string_view text, std::string_view se
     if (text.empty()) {
         return RenderDateAndPlace(separator, withWitnesses);
     }
-    std::string result(text);
+    std::string result;
+    AppendSanitizedMarkup(text, result);
     // A date without a place, or a place without a date, is not shown after the text.
     if (!GetDate().empty() && !GetPlace().empty()) {
         result += separator;

@@ -37,7 +37,8 @@ class GenEvent {
     virtual std::string_view GetAbbreviation() const;
     // The HTML text that follows the label: date and place joined by `separator`, a
     // placeholder when both are missing, kind-specific additions and, when `withWitnesses` is
-    // set, the witnesses table. Text is inserted as stored, without escaping.
+    // set, the witnesses table. Stored texts go through the markup sanitizer
+    // (services/markup_sanitizer.h), so text without "<" is inserted as stored.
     virtual std::string Render(std::string_view separator, bool withWitnesses) const;
     // The current value of the kind's include flag.
     virtual bool IsIncluded() const;

@@ -9,6 +9,7 @@
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
 #include "pages/links.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -47,6 +48,14 @@ void ChartWriter::AppendLink(std::int64_t record, const Individual& individual) 
     AppendPersonLink(individual.sortPosition(), record, name_, text_);
 }
 
+void ChartWriter::AppendBoldName(const Individual& individual) {
+    name_.clear();
+    individual.AppendFullName(name_);
+    text_ += "<B>";
+    AppendSanitizedMarkup(name_, text_);
+    text_ += "</B>\n";
+}
+
 void ChartWriter::AppendHeading(std::string_view title, std::int64_t record,
                                 const Individual& individual) {
     name_.assign(title);
@@ -55,7 +64,7 @@ void ChartWriter::AppendHeading(std::string_view title, std::int64_t record,
         AppendPersonHeading(record, name_, text_);
     } else {
         text_ += "<H2>";
-        text_ += name_;
+        AppendSanitizedMarkup(name_, text_);
         text_ += "</H2>\n";
     }
     text_ += "<PRE>\n";
@@ -147,9 +156,7 @@ void ChartWriter::DrawAncestor(std::int64_t record, int depth, int labelType) {
         AppendLink(record, individual);
         text_ += '\n';
     } else {
-        text_ += "<B>";
-        individual.AppendFullName(text_);
-        text_ += "</B>\n";
+        AppendBoldName(individual);
     }
     FlushIfLarge();
 
@@ -185,9 +192,8 @@ void ChartWriter::DrawDescendant(std::int64_t record, int depth, std::string_vie
         text_ += childLabel;
         text_ += '\n';
     } else {
-        text_ += "1 <B>";
-        individual.AppendFullName(text_);
-        text_ += "</B>\n";
+        text_ += "1 ";
+        AppendBoldName(individual);
     }
     path_.push_back(record);
     for (const SpouseFamilyLink& link : individual.spouseFamilies()) {

@@ -51,6 +51,8 @@ class ChartWriter {
     void DrawAncestor(std::int64_t record, int depth, int labelType);
     void DrawDescendant(std::int64_t record, int depth, std::string_view childLabel);
     void AppendLink(std::int64_t record, const Individual& individual);
+    // "<B>" + the individual's name + "</B>\n": the charted individual on the people page.
+    void AppendBoldName(const Individual& individual);
     void AppendHeading(std::string_view title, std::int64_t record, const Individual& individual);
     void AppendEnd();
     bool OnPath(std::int64_t record) const;

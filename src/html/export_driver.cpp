@@ -10,6 +10,8 @@
 #include "html/surname_list.h"
 #include "html/text_index.h"
 #include "pages/page_file_names.h"
+#include "services/markup_sanitizer.h"
+#include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
 
 // The site export: the driver of FamilyTree that runs the page phases in their fixed order.
@@ -76,9 +78,9 @@ void NumberAndGroup(ExportContext& context) {
         line += "<A HREF=\"";
         AppendIndexFileName(position - position % blockSize, true, line);
         line += "#xInd";
-        line += groupLetter;
+        AppendAttributeText(groupLetter, line);
         line += "\">";
-        line += groupLetter;
+        AppendSanitizedMarkup(groupLetter, line);
         line += "</A>";
         previousGroupLetter.assign(groupLetter);
         anyLetter = true;

@@ -11,6 +11,8 @@
 #include "html/page_frame.h"
 #include "html/partition_options.h"
 #include "pages/page_file_names.h"
+#include "services/markup_sanitizer.h"
+#include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin {
@@ -106,9 +108,9 @@ class IndexWriter {
         }
         if (letterDue_) {
             row_ += "<TR><TD><BR><H2><A NAME=\"xInd";
-            row_ += previousGroupLetter_;
+            AppendAttributeText(previousGroupLetter_, row_);
             row_ += "\">";
-            row_ += previousGroupLetter_;
+            AppendSanitizedMarkup(previousGroupLetter_, row_);
             row_ += "</A></H2></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR>\n";
         }
         AppendRow(surname, row.cells);
@@ -160,13 +162,14 @@ class IndexWriter {
         row_ += "<TR><TD>";
         if (anchorOnlyLetter_) {
             row_ += "<A NAME=\"xInd";
-            row_ += previousGroupLetter_;
+            AppendAttributeText(previousGroupLetter_, row_);
             row_ += "\"></A>";
         }
         if (surnameAnchorDue_) {
             row_ += "<A NAME=\"";
-            row_ +=
-                surname.empty() ? std::string_view("(UNKNOWN_SURNAME)") : std::string_view(surname);
+            AppendAttributeText(
+                surname.empty() ? std::string_view("(UNKNOWN_SURNAME)") : std::string_view(surname),
+                row_);
             row_ += "\"></A>";
         }
         row_ += cells;

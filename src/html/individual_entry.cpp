@@ -9,6 +9,7 @@
 #include "gedcom/pedigree.h"
 #include "pages/links.h"
 #include "pages/note_format.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -147,7 +148,7 @@ void EntryWriter::WriteParents(const Individual& individual) {
 
 void EntryWriter::AppendEventNotes(const GenEvent& event) {
     notes_ += "<H2>";
-    notes_ += event.GetLabel();
+    AppendSanitizedMarkup(event.GetLabel(), notes_);
     notes_ += " Notes</H2>";
     AppendHtml(event.GetNote().GetNote(), notes_);
 }
@@ -160,7 +161,7 @@ void EntryWriter::WriteEvents(const Individual& individual) {
             continue;
         }
         main_ += "<LI><B>";
-        main_ += event.GetLabel();
+        AppendSanitizedMarkup(event.GetLabel(), main_);
         main_ += ":</B> ";
         main_ += event.Render(kSeparator, true);
         main_ += "</LI>\n";
@@ -189,7 +190,7 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
             for (const GenEvent& event : family->events()) {
                 if (event.IsIncluded()) {
                     main_ += "  <B>";
-                    main_ += event.GetLabel();
+                    AppendSanitizedMarkup(event.GetLabel(), main_);
                     main_ += ":</B> ";
                     main_ += event.Render(kSeparator, true);
                     main_ += "<BR>\n";

@@ -18,6 +18,7 @@
 #include "html/text_index.h"
 #include "pages/links.h"
 #include "pages/page_file_names.h"
+#include "services/page_text_escapes.h"
 
 namespace tavorin {
 
@@ -98,10 +99,12 @@ class IndividualPagesWriter {
         WriteTextIndexRow(context_.textIndexStream, individual, pageName_, GetIndexFieldSeparator(),
                           record, includeGedcomId_, line_);
         if (includeGedcomId_) {
+            // The file name and identifier come from outside: no "--" in them may end the
+            // comment.
             line_.assign("<!-- ORIGINAL GEDCOM FILE: \"");
-            line_ += individual.sourceFile();
+            AppendCommentText(individual.sourceFile(), line_);
             line_ += "\"; GEDCOM ID: ";
-            line_ += individual.gedcomId();
+            AppendCommentText(individual.gedcomId(), line_);
             line_ += " -->\n";
             WriteText(context_.mainStream, line_);
         }

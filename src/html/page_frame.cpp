@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin {
@@ -18,6 +19,11 @@ bool IsAbsoluteAddress(std::string_view name) {
 
 void WritePageHead(oHtmlStrm& stream, std::string_view title, bool includeStyleSheetRef,
                    std::string_view styleSheetName, bool atRoot) {
+    std::string escapedTitle;
+    if (title.find('<') != std::string_view::npos) {
+        AppendTitleText(title, escapedTitle);
+        title = escapedTitle;
+    }
     stream << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
               "<HTML>\n<HEAD>\n"
               "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\">\n"

@@ -14,7 +14,8 @@ inline constexpr std::string_view kTavorinSiteAddress = "https://tavorin.org/";
 
 // Writes the head of a page (doctype, UTF-8 content type, title, optional style-sheet link,
 // "<BODY>") and marks the head complete, so that Close deletes the page when nothing follows.
-// `title` is written as given. The style-sheet link is written only when
+// `title` is written as given, but for every "<" in it, written as "&lt;" so that nothing in
+// a stored name can end the title. The style-sheet link is written only when
 // `includeStyleSheetRef` is set and `styleSheetName` is not empty; on a page inside a
 // sub-folder (`atRoot` false) a name that does not begin with "http://" or "https://"
 // (compared case-sensitively) gets "../" in front.

@@ -12,6 +12,7 @@
 #include "pages/links.h"
 #include "pages/note_format.h"
 #include "pages/page_file_names.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -91,7 +92,7 @@ void WriteRelationshipNotes(ExportContext& context) {
         for (const GenEvent& event : family->events()) {
             if (event.IsIncluded() && event.HasNote()) {
                 text += "<H2>";
-                text += event.GetLabel();
+                AppendSanitizedMarkup(event.GetLabel(), text);
                 text += " Notes</H2>";
                 AppendHtml(event.GetNote().GetNote(), text);
             }

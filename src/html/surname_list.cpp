@@ -9,22 +9,30 @@
 #include "html/partition_options.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
+#include "services/markup_sanitizer.h"
+#include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
 
 namespace tavorin {
 
 namespace {
 
+// A letter comes from a stored surname: it names the anchor and is the text of the link.
 void AppendLetterLink(std::string_view letter, std::string& text) {
     text += "<A HREF=\"#";
-    text += letter;
+    AppendAttributeText(letter, text);
     text += "\">";
-    text += letter;
+    AppendSanitizedMarkup(letter, text);
     text += "</A>";
 }
 
 void WriteLetterHeading(std::ostream& stream, std::string_view letter) {
-    stream << "<H2><A NAME=\"" << letter << "\">" << letter << "</A></H2>\n";
+    std::string heading = "<H2><A NAME=\"";
+    AppendAttributeText(letter, heading);
+    heading += "\">";
+    AppendSanitizedMarkup(letter, heading);
+    heading += "</A></H2>\n";
+    stream << heading;
 }
 
 struct GroupView {
@@ -101,14 +109,20 @@ void WriteSurnameList(ExportContext& context) {
         if (i == 0 && StartsLetter(groups, i)) {
             WriteLetterHeading(page, group.letter);
         }
-        link.clear();
+        link.assign("<A HREF=\"");
+        const std::size_t address = link.size();
         AppendIndexFileName(group.firstPosition - group.firstPosition % blockSize, false, link);
-        SeparatorsToSlashes(link);
-        const bool unknown = group.surname->empty();
-        page << "<A HREF=\"" << link << '#'
-             << (unknown ? std::string_view("(UNKNOWN_SURNAME)") : *group.surname) << "\">"
-             << (unknown ? std::string_view("(Unknown Surname)") : *group.surname) << "</A>("
-             << group.count << ')';
+        SeparatorsToSlashes(link, address);
+        // The fragment is the anchor name the index gives the surname's first row.
+        link += '#';
+        if (group.surname->empty()) {
+            link += "(UNKNOWN_SURNAME)\">(Unknown Surname)";
+        } else {
+            AppendAttributeText(*group.surname, link);
+            link += "\">";
+            AppendSanitizedMarkup(*group.surname, link);
+        }
+        page << link << "</A>(" << group.count << ')';
         if (i + 1 < groups.size()) {
             if (StartsLetter(groups, i + 1)) {
                 WriteLetterHeading(page, groups[i + 1].letter);

@@ -5,6 +5,7 @@
 #include "html/partition_options.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -40,7 +41,7 @@ void AppendPersonTarget(AppendName appendName, std::uint64_t sortPosition, std::
 void AppendLinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
                   std::string_view linkText, std::string& text) {
     AppendPersonTarget(appendName, sortPosition, recordIndex, text);
-    text += linkText;
+    AppendSanitizedMarkup(linkText, text);
     text += "</A>";
 }
 
@@ -57,7 +58,7 @@ void AppendHeading(char anchorLetter, std::int64_t index, std::string_view headi
     text += anchorLetter;
     AppendDecimal(index, text);
     text += "\">";
-    text += headingText;
+    AppendSanitizedMarkup(headingText, text);
     text += "</A></H1><BR>\n";
 }
 
@@ -151,14 +152,14 @@ void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
     if (surname.empty() && givenNames.empty() && suffix.empty()) {
         text += "(Unknown Name)";
     } else {
-        text += surname;
+        AppendSanitizedMarkup(surname, text);
         if (!givenNames.empty()) {
             text += ", ";
-            text += givenNames;
+            AppendSanitizedMarkup(givenNames, text);
         }
         if (!suffix.empty()) {
             text += ' ';
-            text += suffix;
+            AppendSanitizedMarkup(suffix, text);
         }
     }
     text += "</A>";

@@ -10,7 +10,9 @@ namespace tavorin {
 // family's relationship notes, and the headings whose anchors those links point to. A person
 // link's page comes from the sort position (page_file_names.h) and its anchor from the record
 // index. Addresses start with "../" unless the layout is flat, so they hold from any page
-// inside a kind's sub-folder. Texts are inserted byte for byte, without escaping.
+// inside a kind's sub-folder. Link texts, heading texts and name parts come from stored text
+// and go through the markup sanitizer (services/markup_sanitizer.h): text without "<" is
+// inserted byte for byte.
 
 // "I" + record index, "F" + family index, in decimal.
 std::string PersonAnchor(std::int64_t recordIndex);

@@ -5,6 +5,7 @@
 
 #include "gedcom/note.h"
 #include "pages/note_options.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -90,8 +91,9 @@ std::string ParagraphText(std::string_view text) {
     return html;
 }
 
-void AppendHtml(const Note& note, std::string& html) {
-    const std::string& text = note.Text();
+namespace {
+
+void AppendForm(std::string_view text, std::string& html) {
     if (!GetRetainNoteFormatting()) {
         html += "<P>";
         AppendParagraphText(text, html);
@@ -103,6 +105,22 @@ void AppendHtml(const Note& note, std::string& html) {
     html += text;
     Wrap(html.data() + start, text.size());
     html += "</PRE>";
+}
+
+}  // namespace
+
+// A note that holds markup is formed as any other, then sanitized as a whole, so that the
+// sanitizer reads the bytes a browser would read: the wrapping has counted the stored bytes,
+// and in the paragraph form a tag that a line break cuts is already cut by the paragraph tags.
+void AppendHtml(const Note& note, std::string& html) {
+    const std::string& text = note.Text();
+    if (!MayHoldMarkup(text)) {
+        AppendForm(text, html);
+        return;
+    }
+    std::string form;
+    AppendForm(text, form);
+    AppendSanitizedMarkup(form, html);
 }
 
 void WriteHtml(const Note& note, std::ostream& stream) {

@@ -3,7 +3,8 @@
 // The HTML form of a note on the notes and relationship-notes pages, steered by the three
 // values of note_options.h: pre-formatted text ("<PRE>" ... "</PRE>", long lines wrapped at
 // GetWrapNotesAt() when GetWrapNotesEnabled()) when GetRetainNoteFormatting(), otherwise one
-// paragraph per line ("<P>" ... "</P>"). Note text is written as stored, without escaping.
+// paragraph per line ("<P>" ... "</P>"). Note text goes through the markup sanitizer
+// (services/markup_sanitizer.h), so text without "<" is written as stored.
 
 #include <iosfwd>
 #include <string>

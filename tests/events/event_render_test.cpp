@@ -114,5 +114,40 @@ TEST(EventRender, WriteToWritesExactlyTheRendering) {
               "1970, &amp; York<BR><B>Cause:</B> Fever" + std::string(kTableOne));
 }
 
+// Every stored text of an event goes through the markup sanitizer on its own: formatting
+// stays, other markup is shown as text, and the event's own markup is untouched.
+TEST(EventRender, StoredTextsKeepFormattingAndShowOtherMarkupAsText) {
+    constexpr std::string_view kPayload = "<b>x</b><script>alert(1)</script>";
+    constexpr std::string_view kShown = "<b>x</b>&lt;script>alert(1)&lt;/script>";
+    const std::string shown(kShown);
+
+    BirthEvent birth;
+    birth.SetDateAndPlace(kPayload, "<img src=x onerror=alert(1)>");
+    birth.AddWitness(kPayload);
+    EXPECT_EQ(birth.Render(kSep, true),
+              shown + ", <img src=x><BR><TABLE><TR><TD><B>Witnesses:</B></TD><TD>" + shown +
+                  "</TD></TR></TABLE>");
+
+    DiedEvent death;
+    death.SetCause(kPayload);
+    EXPECT_EQ(death.Render(kSep, false), "(Date and Place unknown)<BR><B>Cause:</B> " + shown);
+
+    OccuEvent occupation(kPayload);
+    EXPECT_EQ(occupation.Render(kSep, false), shown);
+    occupation.SetDateAndPlace("1900", "");
+    EXPECT_EQ(occupation.Render(kSep, false), shown + ", 1900");
+
+    AddressEvent address(kPayload);
+    EXPECT_EQ(address.Render(kSep, false), shown);
+    AddressEvent addressPlace("");
+    addressPlace.SetDateAndPlace("", kPayload);
+    EXPECT_EQ(addressPlace.Render(kSep, false), shown);
+
+    MiscEvent misc(kPayload);
+    EXPECT_EQ(misc.Render(kSep, false), shown);
+    NameEvent name(kPayload);
+    EXPECT_EQ(name.Render(kSep, false), shown);
+}
+
 }  // namespace
 }  // namespace tavorin

@@ -16,7 +16,7 @@ constexpr std::string_view kHeadStart =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
     "<HTML>\n<HEAD>\n"
     "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\">\n"
-    "<TITLE>Index: \xC3\x89mile & <Co></TITLE>\n";
+    "<TITLE>Index: \xC3\x89mile & &lt;Co></TITLE>\n";
 
 TEST_F(PageFrame, PageHeadLinksTheStyleSheet) {
     struct Case {
@@ -50,6 +50,21 @@ TEST_F(PageFrame, PageHeadLinksTheStyleSheet) {
         expected += "</HEAD>\n<BODY>\n.</BODY>\n</HTML>\n";
         EXPECT_EQ(ReadFile(path), expected) << c.name << " atRoot " << c.atRoot;
     }
+}
+
+// No "<" in a stored name can end the title: every one is written as "&lt;".
+TEST_F(PageFrame, PageTitleShowsMarkupAsText) {
+    const std::string path = PathOf("page.htm");
+    oHtmlStrm stream;
+    stream.SetFileName(path);
+    WritePageHead(stream, "Ann </TITLE><script>alert(1)</script> & <b>Bob</b>", false, "", true);
+    stream << '.';
+    stream.Close();
+    const std::string page = ReadFile(path);
+    EXPECT_NE(page.find("<TITLE>Ann &lt;/TITLE>&lt;script>alert(1)&lt;/script> & "
+                        "&lt;b>Bob&lt;/b></TITLE>\n</HEAD>\n"),
+              std::string::npos)
+        << page;
 }
 
 TEST(PageFooter, ShowsTheBuildNumberOnlyWhenNotZero) {

@@ -15,7 +15,7 @@ TEST(Links, PersonLinksPointIntoTheKindsFolders) {
               "<A HREF=\"../acharts/a0000001.htm#I3\">Ancestors of John</A>");
     EXPECT_EQ(DescendentChartLink(19, 3, "x"), "<A HREF=\"../dcharts/d0000000.htm#I3\">x</A>");
     EXPECT_EQ(NotesLink(40, 12345678901, "Notes for <John> & co"),
-              "<A HREF=\"../notes/n0000002.htm#I12345678901\">Notes for <John> & co</A>");
+              "<A HREF=\"../notes/n0000002.htm#I12345678901\">Notes for &lt;John> & co</A>");
     EXPECT_EQ(RelationshipNotesLink(25),
               "<A HREF=\"../mnotes/m0000001.htm#F25\">Relationship Notes</A>");
 }
@@ -58,6 +58,22 @@ TEST(Links, HeadingsCarryTheAnchors) {
               "<H1 ALIGN=CENTER><A NAME=\"I42\">John SMITH</A></H1><BR>\n");
     EXPECT_EQ(FamilyHeading(7, "Relationship Notes For A and B"),
               "<H1 ALIGN=CENTER><A NAME=\"F7\">Relationship Notes For A and B</A></H1><BR>\n");
+}
+
+// Link texts, name parts and heading texts are stored text: formatting stays, any other
+// markup is shown as text, each part on its own.
+TEST(Links, StoredTextKeepsFormattingAndShowsOtherMarkupAsText) {
+    testing::PartitionGuard partition(20, 20, 5, true);
+    EXPECT_EQ(PersonLink(0, 1, "<b>Bob</b><script>alert(1)</script>"),
+              "<A HREF=\"p0000000.htm#I1\"><b>Bob</b>&lt;script>alert(1)&lt;/script></A>");
+    EXPECT_EQ(NotesLink(0, 1, "Notes for <img src=x onerror=alert(1)>"),
+              "<A HREF=\"n0000000.htm#I1\">Notes for <img src=x></A>");
+    EXPECT_EQ(PersonNameLink(0, 1, "<i>SMITH</i>", "<b", "onclick=alert(1)>"),
+              "<A HREF=\"p0000000.htm#I1\"><i>SMITH</i>, &lt;b onclick=alert(1)></A>");
+    EXPECT_EQ(PersonHeading(3, "Ann </A></H1><iframe src=x>"),
+              "<H1 ALIGN=CENTER><A NAME=\"I3\">Ann </A></H1>&lt;iframe src=x></A></H1><BR>\n");
+    EXPECT_EQ(FamilyHeading(3, "<a href=\"javascript:x\">A</a> and B"),
+              "<H1 ALIGN=CENTER><A NAME=\"F3\"><a>A</a> and B</A></H1><BR>\n");
 }
 
 }  // namespace

@@ -105,5 +105,26 @@ TEST(NoteFormat, AppendHtmlWrapsOnlyTheNotesOwnText) {
     EXPECT_EQ(html, "before that is long <PRE>aaaa bbbb\ncccc dddd</PRE>");
 }
 
+// Notes keep their formatting byte for byte in both forms; other markup is shown as text.
+// The form is made before the sanitizer reads it: wrapping counts the stored bytes, and a
+// tag cut by a line break is cut by the paragraph tags.
+TEST(NoteFormat, NotesKeepFormattingAndShowOtherMarkupAsText) {
+    const Note note(
+        "<p style=\"text-align: left;\" dir=\"ltr\">Born</p><script>alert(1)</script>\n"
+        "<a\nhref=\"javascript:alert(1)\">x</a>");
+    {
+        testing::NoteOptionsGuard options(false, true, 80);
+        EXPECT_EQ(Html(note),
+                  "<P><p style=\"text-align: left;\" dir=\"ltr\">Born</p>&lt;script>alert(1)"
+                  "&lt;/script></P><P>&lt;a</P><P>href=\"javascript:alert(1)\">x</a></P>");
+    }
+    {
+        testing::NoteOptionsGuard options(true, true, 20);
+        EXPECT_EQ(Html(note),
+                  "<PRE><p\nstyle=\"text-align:\nleft;\"\ndir=\"ltr\">Born</p>&lt;script>"
+                  "alert(1)&lt;/script>\n<a>x</a></PRE>");
+    }
+}
+
 }  // namespace
 }  // namespace tavorin

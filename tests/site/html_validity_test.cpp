@@ -27,27 +27,21 @@ struct ExplainedError {
 };
 
 const std::vector<ExplainedError>& ExplainedErrors() {
-    // Names, places, dates and notes reach the pages as stored, never escaped, and a surname
-    // is also the anchor name of its first row in the index of people and the fragment of the
-    // link to it; the home page's address is written as given. Markup characters there
-    // therefore become markup.
+    // Stored text reaches the pages through the markup sanitizer: formatting markup is kept
+    // as written, wherever it stands, and an "&" is kept as it is, so that character
+    // references written into names and notes still show their characters. The home page's
+    // address is written as given.
     static const std::vector<ExplainedError> errors{
-        {std::regex(R"(^element "[^"]+" undefined$)"),
-         "a \"<\" followed by a letter in a name, place or note starts what reads as a tag"},
+        {std::regex(R"(^document type does not allow element "[^"]+" here)"),
+         "formatting markup kept from a note stands where HTML 4.01 does not allow it (a "
+         "paragraph inside the note's own PRE or P); browsers show it as the note's author "
+         "meant"},
         {std::regex(R"(^general entity "[^"]+" not defined and no default entity$)"),
          "an \"&\" followed by a letter in the data or in the home page's address starts what "
          "reads as an entity reference"},
         {std::regex(
              R"(^reference to entity "[^"]+" for which no system identifier could be generated$)"),
          "the same \"&\" in the data, reported a second time"},
-        {std::regex(R"(^an attribute value literal can occur in an attribute [a-z]+ list )"
-                    R"(only after a VI delimiter$)"),
-         "a double quote in a surname ends the anchor name (NAME=\"...\") that the surname is "
-         "written into"},
-        {std::regex(R"(^invalid comment declaration: found name start character outside comment )"
-                    R"(but inside comment declaration$)"),
-         "a GEDCOM file name holding \"--\" in the source comment, which ends the comment for "
-         "SGML (browsers read on to \"-->\")"},
     };
     return errors;
 }
@@ -154,7 +148,8 @@ TEST_P(HtmlValidity, PagesHaveNoErrorsButTheExplainedOnes) {
 }
 
 // Each explained error, made by data that holds markup characters: all of them appear, and
-// nothing else does.
+// nothing else does (markup that is not kept, a double quote in an anchor name and "--" in
+// the source comment's file name give no error).
 TEST(HtmlValidator, MarkupCharactersInTheDataGiveOnlyTheExplainedErrors) {
     fs::path onsgmls = Onsgmls();
     ASSERT_FALSE(onsgmls.empty()) << "onsgmls is not installed: run scripts/install-deps.sh";
@@ -167,6 +162,7 @@ TEST(HtmlValidator, MarkupCharactersInTheDataGiveOnlyTheExplainedErrors) {
         "2 PLAC Smith & Sons Mill, \"Old\" Town\n"
         "1 NOTE Costs rose 5% <b>sharply</b> &amp; fell; a < b && c > d; x&y.\n1 FAMS @F1@\n"
         "0 @I2@ INDI\n1 NAME Mary /O\"Brien/\n1 FAMS @F1@\n"
+        "1 NOTE <p style=\"text-align: left;\" dir=\"ltr\">Born at <i>home</i>.</p>\n"
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Wed at <St. Mary's>\n0 TRLR\n";
     config.settings = {"IncludeNotes=1", "IndexIncludesGedcomId=1",
                        "HomePage=https://example.org/?tree=1&page=2"};
