@@ -82,6 +82,11 @@ class Individual {
     // True when the person's own note has text or an included event has a note with text.
     bool HasNotes() const;
 
+    // True when the INDI record carries "1 RESN confidential" or "1 RESN privacy": the person
+    // asked not to be published, whatever the dates say.
+    bool restricted() const { return restricted_; }
+    void SetRestricted(bool restricted) { restricted_ = restricted; }
+
     // Takes one NAME value apart into given names, surname (between the first and the last
     // "/", upper-cased with `windowManager`'s ToUpper) and suffix. The first NAME fills the
     // name fields; once any of them is set, a further NAME becomes a NameEvent with the text
@@ -120,6 +125,7 @@ class Individual {
     const std::string* sourceFile_ = nullptr;
     std::string gedcomId_;
     std::uint64_t sortPosition_ = 0;
+    bool restricted_ = false;
     std::vector<SpouseFamilyLink> spouseFamilies_;
     std::vector<ParentFamilyLink> parentFamilies_;
 };

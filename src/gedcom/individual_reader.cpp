@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gedcom/family_tree.h"
 #include "gedcom/gedcom_reader.h"
@@ -7,10 +8,19 @@
 #include "gedcom/record_events.h"
 #include "gedcom/record_readers.h"
 #include "services/current_window_manager.h"
+#include "services/text_helpers.h"
 
 namespace tavorin {
 
 namespace {
+
+// RESN values that ask for the record to stay private; files write them in lower case, but a
+// stray capital must not publish someone.
+bool IsPrivacyRestriction(std::string_view value) {
+    const std::string_view restriction = TrimBlanks(value);
+    return EqualsIgnoreCase(restriction, "confidential") ||
+           EqualsIgnoreCase(restriction, "privacy");
+}
 
 // Reads a FAMC line and its PEDI sub-line, and links the person to the family as a child.
 void ReadParentFamily(FamilyTree& tree, Individual& person, GedcomReader& reader,
@@ -61,6 +71,12 @@ void ReadIndividual(FamilyTree& tree, std::int64_t record, GedcomReader& reader)
                     ReadParentFamily(tree, person, reader, pointer);
                 } else if (tag == TagCode::kNote) {
                     person.note().ParseNote(tree.noteIds(), reader);
+                } else if (tag == TagCode::kResn) {
+                    // "locked" only guards the record against editing; it is no wish for privacy.
+                    if (IsPrivacyRestriction(reader.Value())) {
+                        person.SetRestricted(true);
+                    }
+                    reader.SkipDeeperThan(1);
                 } else if (auto event = MakeIndividualEvent(tag, reader.Value())) {
                     event->Parse(tree.noteIds(), reader);
                     events.Insert(std::move(event));

@@ -15,7 +15,7 @@ struct TagRow {
 
 // The long forms are matched as files write them, misspellings included (ORDNINATION,
 // PROBBATE).
-constexpr std::array<TagRow, 60> kRows{{
+constexpr std::array<TagRow, 61> kRows{{
     {TagCode::kHead, {"HEAD", "HEADER"}},
     {TagCode::kChar, {"CHAR", "CHARACTER"}},
     {TagCode::kIndi, {"INDI", "INDIVIDUAL"}},
@@ -76,6 +76,7 @@ constexpr std::array<TagRow, 60> kRows{{
     {TagCode::kSlgc, {"SLGC", "SEALING_CHILD"}},
     {TagCode::kPedi, {"PEDI", "PEDIGREE"}},
     {TagCode::kCens, {"CENS", "CENSUS"}},
+    {TagCode::kResn, {"RESN", "RESTRICTION"}},
 }};
 
 // Every tag and long form in an open-addressing hash table, so that a look-up costs one short

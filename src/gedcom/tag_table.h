@@ -5,8 +5,9 @@
 namespace tavorin {
 
 // The code of a GEDCOM tag. Record readers switch on these codes instead of comparing tag
-// texts. The numeric values are fixed (0 to 61, 5 unused) and may be stored or compared as
-// integers; every tag outside the table has the code kUnknown (61).
+// texts. The numeric values are fixed (0 to 62, 5 unused) and may be stored or compared as
+// integers; every tag outside the table has the code kUnknown (61). Codes added later come
+// after kUnknown, so that the older codes keep their values.
 enum class TagCode : int {
     kHead = 0,
     kChar = 1,
@@ -69,6 +70,7 @@ enum class TagCode : int {
     kPedi = 59,
     kCens = 60,
     kUnknown = 61,
+    kResn = 62,  // RESN, the restriction notice of a record
 };
 
 // One row of the tag table: the tag and its long form.

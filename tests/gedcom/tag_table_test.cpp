@@ -45,7 +45,7 @@ TEST(TagTable, FindsTagsAndLongFormsExactly) {
 
 TEST(TagTable, EveryRowRoundTripsAndCodeFiveIsUnused) {
     int rows = 0;
-    for (int code = 0; code <= 61; ++code) {
+    for (int code = 0; code <= 62; ++code) {
         const TagNames names = NamesOfTag(static_cast<TagCode>(code));
         if (code == 5 || code == 61) {
             EXPECT_TRUE(names.tag.empty()) << code;
@@ -55,7 +55,7 @@ TEST(TagTable, EveryRowRoundTripsAndCodeFiveIsUnused) {
         EXPECT_EQ(static_cast<int>(LookUpTag(names.tag)), code) << names.tag;
         EXPECT_EQ(static_cast<int>(LookUpTag(names.longForm)), code) << names.longForm;
     }
-    EXPECT_EQ(rows, 60);
+    EXPECT_EQ(rows, 61);
 }
 
 }  // namespace
