@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "browser_tags.h"
 #include "fuzz_support.h"
 #include "services/markup_allowlist.h"
 #include "services/markup_sanitizer.h"
@@ -16,77 +17,22 @@
 namespace {
 
 using tavorin::fuzz::Require;
-
-bool IsBrowserSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Reads the tag that starts at the "<" at `pos` as a browser's tokenizer reads it (start tag
-// open, tag name, the attribute states, self-closing start tag), checking the tag name and
-// every attribute. Returns the position after the tag's ">".
-std::size_t CheckTag(std::string_view out, std::size_t pos) {
-    std::size_t i = pos + 1;
-    const bool endTag = i < out.size() && out[i] == '/';
-    if (endTag) {
-        ++i;
-    }
-    Require(i < out.size() && IsAsciiLetter(out[i]),
-            "a \"<\" is left that a browser reads as text, a comment or a declaration");
-    std::string name;
-    while (i < out.size() && !IsBrowserSpace(out[i]) && out[i] != '/' && out[i] != '>') {
-        name += out[i++];
-    }
-    Require(tavorin::IsAllowedTag(name), "a tag outside the allowlist is left");
-    for (;;) {
-        while (i < out.size() && (IsBrowserSpace(out[i]) || out[i] == '/')) {
-            // A "/" not followed by ">" is dropped by the browser: the next attribute starts.
-            ++i;
-        }
-        Require(i < out.size(), "a tag is left open at the end of the text");
-        if (out[i] == '>') {
-            return i + 1;
-        }
-        Require(!endTag, "an end tag is left with attributes");
-        // The attribute name runs to a blank, "/", ">" or "=" (a "=" first belongs to it).
-        std::string attribute(1, out[i++]);
-        while (i < out.size() && !IsBrowserSpace(out[i]) && out[i] != '/' && out[i] != '>' &&
-               out[i] != '=') {
-            attribute += out[i++];
-        }
-        while (i < out.size() && IsBrowserSpace(out[i])) {
-            ++i;
-        }
-        std::string value;
-        if (i < out.size() && out[i] == '=') {
-            ++i;
-            while (i < out.size() && IsBrowserSpace(out[i])) {
-                ++i;
-            }
-            Require(i < out.size(), "a tag is left open at the end of the text");
-            if (out[i] == '"' || out[i] == '\'') {
-                const std::size_t close = out.find(out[i], i + 1);
-                Require(close != std::string_view::npos, "a quoted value is left open");
-                value = out.substr(i + 1, close - i - 1);
-                i = close + 1;
-            } else {
-                while (i < out.size() && !IsBrowserSpace(out[i]) && out[i] != '>') {
-                    value += out[i++];
-                }
-            }
-        }
-        Require(tavorin::IsAllowedAttribute(name, attribute, value),
-                "an attribute that is not allowed is left on a tag");
-    }
-}
+using tavorin::test::BrowserTag;
+using tavorin::test::BrowserToken;
 
 void CheckOutput(std::string_view out) {
-    for (std::size_t pos = out.find('<'); pos != std::string_view::npos;
-         pos = out.find('<', pos)) {
-        pos = CheckTag(out, pos);
+    BrowserTag tag;
+    for (std::size_t pos = out.find('<'); pos != std::string_view::npos; pos = out.find('<', pos)) {
+        const BrowserToken token = tavorin::test::ReadBrowserMarkup(out, pos, tag);
+        Require(token != BrowserToken::kCutOff, "a tag is left open at the end of the text");
+        Require(token == BrowserToken::kTag,
+                "a \"<\" is left that a browser reads as text, a comment or a declaration");
+        Require(tavorin::IsAllowedTag(tag.name), "a tag outside the allowlist is left");
+        Require(!tag.endTag || tag.attributes.empty(), "an end tag is left with attributes");
+        for (const auto& [attribute, value] : tag.attributes) {
+            Require(tavorin::IsAllowedAttribute(tag.name, attribute, value),
+                    "an attribute that is not allowed is left on a tag");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "gedcom/individual.h"
 #include "html/prefetch_object.h"
 #include "pages/links.h"
+#include "services/markup_sanitizer.h"
 
 namespace tavorin {
 
@@ -24,10 +25,10 @@ void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::stri
     row += "<I>";
     row += event->GetAbbreviation();
     row += " </I>";
-    row += event->GetDate();
+    AppendSanitizedMarkup(event->GetDate(), row);
     if (withPlace && !event->GetPlace().empty()) {
         row += " (";
-        row += event->GetPlace();
+        AppendSanitizedMarkup(event->GetPlace(), row);
         row += ')';
     }
     if (bold) {

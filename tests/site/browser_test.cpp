@@ -3,7 +3,10 @@
 // the test reads the text the browser rendered, non-Latin-1 names included.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "headless_chromium.h"
 #include "site_builder.h"
@@ -196,6 +199,141 @@ TEST_F(Browser, EverySurnameLinkLandsOnItsRowInTheIndex) {
             EXPECT_TRUE(row.starts_with(text)) << href << ": " << row;
     }
     EXPECT_EQ(surnames, 16);  // every surname of the made-up tree, the empty one too
+}
+
+// Payloads that would each change the page's title (or leave a trace a check below finds) if
+// they ran; the surname one also tries to break out of the anchor name it is written into.
+std::string AllPayloads() {
+    return "<script>document.title='PWNED 1'</script>"
+           "<img src=x onerror=\"document.title='PWNED 2'\">"
+           "<svg onload=\"document.title='PWNED 3'\">"
+           "<a href=\"javascript:document.title='PWNED 4'\">j</a>"
+           "<iframe src=\"javascript:parent.document.title='PWNED 5'\"></iframe>"
+           "<meta http-equiv=\"refresh\" content=\"0;url=http://evil.example/\">"
+           "<base href=\"http://evil.example/\">"
+           "<body onload=\"document.title='PWNED 7'\">"
+           "<input autofocus onfocus=\"document.title='PWNED 8'\">"
+           "<details open ontoggle=\"document.title='PWNED 9'\">"
+           "<object data=\"javascript:parent.document.title='PWNED 10'\"></object>"
+           "<embed src=\"javascript:document.title='PWNED 11'\">"
+           "<b onmouseover=\"document.title='PWNED 12'\" style=\"x:expression(alert(1))\">h</b>"
+           "<a href=\"jav&#x61;script:document.title='PWNED 13'\">e</a>"
+           "<a href=\" &#14; java&Tab;script&colon;document.title='PWNED 14'\">c</a>"
+           "<img src=\"x\" onerror=\"document.title='PWNED 15'\"/>"
+           "<style>body{display:none}</style>"
+           "<b title=\"x\"onclick=\"document.title='PWNED 17'\">k</b>"
+           "<img src=x onerror=\"document.title='PWNED 16'\"//";
+}
+
+// What the page in the tab shows of anything a payload could do: a changed title, another
+// address or base address, an element or attribute that could run or load something, a link
+// or picture with another scheme. "clean" when there is nothing.
+const char* kPayloadTraces =
+    "(() => { const bad = []; if (document.title.startsWith('PWNED')) bad.push(document.title);"
+    " if (document.baseURI !== location.href) bad.push('base ' + document.baseURI);"
+    " for (const e of document.querySelectorAll('script,iframe,frame,object,embed,base,form,"
+    "input,button,svg,math,style,link,textarea,details')) bad.push(e.tagName);"
+    " if (document.querySelectorAll('meta').length !== 1) bad.push('meta');"
+    " for (const e of document.querySelectorAll('*')) for (const a of e.attributes)"
+    " if (/^on/i.test(a.name)) bad.push(e.tagName + ' ' + a.name);"
+    " for (const a of document.querySelectorAll('[href]')) if (!/^(https?|mailto|file):$/"
+    ".test(a.protocol)) bad.push('link ' + a.href);"
+    " for (const i of document.images) if (i.getAttribute('src') !== null && !/^(https?|file):$/"
+    ".test(new URL(i.src).protocol)) bad.push('picture ' + i.src);"
+    " return bad.join('; ') || 'clean'; })()";
+
+// Every payload in every kind of stored text, and in the GEDCOM file's name: on every page of
+// the site none of them runs, moves the visitor elsewhere or leaves an element that could.
+TEST_F(Browser, StoredPayloadsRunOnNoPageOfTheSite) {
+    const std::string p = AllPayloads();
+    SiteConfig config;
+    config.name = "Payloads";
+    config.gedcomName = "tree--><img src=x onerror=\"document.title='PWNED f'\">.ged";
+    config.gedcomText =
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME <img src=x onerror=\"document.title='PWNED n'\"> "
+        "/O\"Brien\"><img src=x onerror=\"document.title='PWNED s'\">/\n"
+        "1 BIRT\n2 DATE " +
+        p + "\n2 PLAC " + p + "\n2 _WITN " + p + "\n2 NOTE " + p +
+        "\n"
+        "1 OCCU " +
+        p + "\n1 DEAT\n2 CAUS " + p + "\n1 ADDR " + p +
+        "\n"
+        "1 EVEN " +
+        p + "\n2 TYPE " + p +
+        "\n2 DATE 1900\n2 PLAC York\n"
+        "1 NOTE " +
+        p +
+        "\n1 FAMC @F1@\n1 FAMS @F2@\n"
+        "0 @I2@ INDI\n1 NAME Father /Parent/\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Ann /Partner/\n1 FAMS @F2@\n"
+        "0 @I4@ INDI\n1 NAME Child /Partner/\n1 FAMC @F2@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
+        "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 CHIL @I4@\n1 NOTE " +
+        p +
+        "\n"
+        "1 MARR\n2 DATE " +
+        p + "\n2 PLAC " + p + "\n1 EVEN\n2 TYPE " + p + "\n2 NOTE " + p + "\n0 TRLR\n";
+    config.settings = {"IncludeNotes=1",          "IndexIncludesGedcomId=1",
+                       "IncludeAncestorChart=1",  "IncludeDescendentChart=1",
+                       "SeparateAncestorChart=1", "IncludePlaceOfBirthInIndex=1"};
+    std::string error;
+    site_ = BuildSite(config, folder_, error);
+    ASSERT_EQ(error, "");
+    int pages = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(site_)) {
+        if (entry.path().extension() != ".htm") continue;
+        ++pages;
+        const std::string url = "file://" + entry.path().string();
+        ASSERT_EQ(browser_->Open(url), "") << url;
+        // Time for a refresh, a failed picture or a focus to do its work.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(browser_->Evaluate("location.href === " + JsonQuoted(url)), "true") << url;
+        EXPECT_EQ(browser_->Evaluate(kPayloadTraces), "clean") << url;
+    }
+    EXPECT_GE(pages, 6);
+
+    // The surname with its quotes (upper-cased on import) still links from the surname list
+    // to its row in the index.
+    ASSERT_EQ(browser_->Open("file://" + (site_ / "surnames.htm").string()), "");
+    const std::string surname = "O\"BRIEN\"><IMG SRC=X ONERROR=\"DOCUMENT.TITLE='PWNED S'\">";
+    ASSERT_EQ(browser_->FollowLink(ClickLink("O\"BRIEN\">")), "");
+    EXPECT_EQ(browser_->Evaluate(kTargetText), "A " + surname + " ");
+}
+
+// A note with bold text, a link to another site and a picture shows all three.
+TEST_F(Browser, AllowedMarkupInNotesStillRenders) {
+    SiteConfig config;
+    config.name = "AllowedMarkup";
+    config.gedcomText =
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME John /Smith/\n"
+        "1 NOTE <p style=\"text-align: left;\" dir=\"ltr\">Born <b>at home</b>, see <a href=\"http"
+        "://example.com/smith.html\">the family site</a>.</p><img src=\"../grandpa.png\" "
+        "alt=\"Grandpa\" width=\"2\" height=\"2\">\n0 TRLR\n";
+    config.settings = {"IncludeNotes=1"};
+    std::string error;
+    site_ = BuildSite(config, folder_, error);
+    ASSERT_EQ(error, "");
+    // A picture of one pixel.
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99,
+        0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    std::ofstream(site_ / "grandpa.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
+
+    ASSERT_EQ(browser_->Open("file://" + (site_ / "notes/n0000000.htm").string()), "");
+    EXPECT_EQ(browser_->Evaluate("document.querySelector('p b').textContent"), "at home");
+    EXPECT_EQ(browser_->Evaluate("getComputedStyle(document.querySelector('p b')).fontWeight"),
+              "700");
+    EXPECT_EQ(browser_->Evaluate("[...document.links].find(a => a.textContent === 'the family "
+                                 "site').href"),
+              "http://example.com/smith.html");
+    EXPECT_EQ(browser_->Evaluate("(() => { const i = document.images[0]; return i.alt + ' ' + "
+                                 "i.complete + ' ' + i.naturalWidth + ' ' + i.width; })()"),
+              "Grandpa true 1 2");
 }
 
 }  // namespace
