@@ -127,7 +127,9 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
     context.out << "Site: " << site << '\n';
     if (arguments.openInBrowser) {
         std::string problem = context.openInBrowser(site);
-        if (!problem.empty()) context.err << "Warning: " << problem << '\n';
+        // The site was written all the same, so the run still succeeds.
+        if (!problem.empty())
+            context.err << "Warning: could not open the browser: " << problem << '\n';
     }
     return 0;
 }

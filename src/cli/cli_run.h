@@ -9,8 +9,9 @@
 // 3 the export failed (stderr "Export failed: " + the message; a tree without individuals is
 // not exported and fails with "the tree holds no individuals", leaving the folder untouched).
 // On success stdout ends with "Individuals: N" and "Families: M" and, after an export,
-// "Site: " + the absolute path of surnames.htm. Warnings go to stderr as "Warning: ...". No
-// settings file is ever written.
+// "Site: " + the absolute path of surnames.htm. Warnings go to stderr as "Warning: ...", among
+// them "Warning: could not open the browser: <why>" after --open; they leave the exit status
+// at 0. No settings file is ever written.
 
 #include <functional>
 #include <iosfwd>

@@ -25,12 +25,13 @@ int main(int argc, char** argv) {
         std::cerr, tavorin::ConsoleProgress::ModeForStandardError(arguments.quiet));
     tavorin::HeadlessWindowManager windowManager;
     windowManager.SetObserver(&progress);
-    tavorin::CliContext context{std::cout,
-                                std::cerr,
-                                windowManager,
-                                progress,
-                                tavorin::ProcessEnvironment(),
-                                tavorin::OpenInDefaultBrowser};
+    tavorin::CliContext context{
+        std::cout,
+        std::cerr,
+        windowManager,
+        progress,
+        tavorin::ProcessEnvironment(),
+        [](std::string_view path) { return tavorin::OpenInDefaultBrowser(path); }};
     std::unique_ptr<tavorin::FamilyTree> tree;
     context.keepTree = &tree;
     int status = tavorin::RunCli(arguments, context);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,11 +35,13 @@ class BrowserLauncher : public ::testing::Test {
         ::setenv("PATH", savedPath_.c_str(), 1);
         fs::remove_all(folder_);
     }
-    void InstallStandIn() {
+    // The stand-in records its arguments, then runs `ending` (shell commands).
+    void InstallStandIn(const std::string& ending = "") {
         fs::path script = folder_ / "bin" / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record_.string()
                               << ".tmp'\nmv '" << record_.string() << ".tmp' '" << record_.string()
-                              << "'\n";
+                              << "'\n"
+                              << ending << "\n";
         fs::permissions(script, fs::perms::owner_all);
         ::setenv("PATH", ((folder_ / "bin").string() + ":" + savedPath_).c_str(), 1);
     }
@@ -70,6 +73,27 @@ TEST_F(BrowserLauncher, ReportsAMissingXdgOpen) {
     ::setenv("PATH", (folder_ / "bin").c_str(), 1);
     EXPECT_EQ(OpenInDefaultBrowser("/tmp/surnames.htm"),
               "cannot start xdg-open: No such file or directory");
+}
+
+TEST_F(BrowserLauncher, ReportsAnXdgOpenThatFailsAtOnce) {
+    // What xdg-open does when it finds no browser.
+    InstallStandIn("exit 3");
+    EXPECT_EQ(OpenInDefaultBrowser("/tmp/surnames.htm"), "xdg-open failed with exit status 3");
+    InstallStandIn("kill -TERM $$");
+    EXPECT_EQ(OpenInDefaultBrowser("/tmp/surnames.htm"), "xdg-open was ended by signal 15");
+}
+
+TEST_F(BrowserLauncher, AnXdgOpenStillRunningAfterTheWaitHasOpenedThePage) {
+    // Some browsers keep xdg-open running as long as they show the page.
+    fs::path pidFile = folder_ / "pid";
+    fs::path done = folder_ / "done";
+    InstallStandIn("echo $$ > '" + pidFile.string() + "'; sleep 60; touch '" + done.string() + "'");
+    EXPECT_EQ(OpenInDefaultBrowser("/tmp/surnames.htm", std::chrono::milliseconds(200)), "");
+    // It returned while the stand-in was still running.
+    EXPECT_FALSE(fs::exists(done));
+    pid_t standIn = 0;
+    std::ifstream(pidFile) >> standIn;
+    if (standIn > 0) ::kill(standIn, SIGKILL);
 }
 
 }  // namespace

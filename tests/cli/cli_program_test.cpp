@@ -319,12 +319,33 @@ TEST_F(CliProgram, OpenStartsTheBrowserOnTheSurnameList) {
     EXPECT_EQ(ReadFile(record), site + "\n");
 }
 
-TEST_F(CliProgram, OpenWithoutXdgOpenWarnsAndStillSucceeds) {
-    fs::create_directories(Path("bin"));
-    ProgramRun run =
-        Run({"-q", "--open", "-o", "site", kUtf8Example}, {"PATH=" + Path("bin").string()});
-    EXPECT_EQ(run.exit, 0);
-    EXPECT_EQ(run.err, "Warning: cannot start xdg-open: No such file or directory\n");
+// The site is written either way, so the run succeeds with a warning.
+TEST_F(CliProgram, OpenWithoutABrowserWarnsAndStillSucceeds) {
+    fs::create_directories(Path("missing/bin"));
+    std::string failing = Write("failing/bin/xdg-open",
+                                "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n");
+    fs::permissions(failing, fs::perms::owner_all);
+    struct Case {
+        const char* bin;
+        std::string err;
+    } cases[] = {
+        {"missing/bin",
+         "Warning: could not open the browser: cannot start xdg-open: No such file or "
+         "directory\n"},
+        {"failing/bin",
+         "xdg-open: no method available\n"
+         "Warning: could not open the browser: xdg-open failed with exit status 3\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Path("site"));
+        ProgramRun run = Run({"-q", "--open", "-o", "site", kUtf8Example},
+                             {"PATH=" + Path(c.bin).string(), "LC_ALL=C"});
+        EXPECT_EQ(run.exit, 0) << c.bin;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
+                               (sandbox_ / "site" / "surnames.htm").string() + "\n");
+        EXPECT_TRUE(fs::exists(Path("site/surnames.htm")));
+    }
 }
 
 TEST_F(CliProgram, AnselAndUtf8ExamplesGiveTheSameSite) {
