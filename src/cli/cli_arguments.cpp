@@ -1,6 +1,7 @@
 #include "cli/cli_arguments.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 
 #include "services/version.h"
@@ -13,8 +14,18 @@ constexpr const char* kDescription =
     "Imports GEDCOM files into one family tree and writes it as a static web site\n"
     "(HTML 4.01), using the settings of Tavorin.ini.";
 
-constexpr const char* kFooter =
+constexpr const char* kExitStatus =
     "Exit status: 0 success, 1 an import failed, 2 usage error, 3 the export failed.";
+
+constexpr std::string_view kListSettings = "--list-settings";
+
+// Where this user's settings and site are, as this run would find them.
+std::string HelpFooter(const EnvironmentLookup& environment) {
+    return "Settings are read from " + SettingsFilePath(environment).string() +
+           "\n(the desktop program's settings; -c reads another file instead).\n"
+           "The site goes into the Folder setting, or while that is empty into\n" +
+           DefaultOutputFolder(environment) + "\n\n" + kExitStatus;
+}
 
 }  // namespace
 
@@ -28,9 +39,10 @@ int ReportUsageError(std::ostream& err, std::string_view message) {
 }
 
 std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArguments& arguments,
-                                     std::ostream& out, std::ostream& err) {
+                                     std::ostream& out, std::ostream& err,
+                                     const EnvironmentLookup& environment) {
     CLI::App app{kDescription, "tavorin-cli"};
-    app.footer(kFooter);
+    app.footer(HelpFooter(environment));
     app.set_version_flag("--version", CliVersionText(), "Print the version and exit");
 
     std::string output;
@@ -54,9 +66,16 @@ std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArgum
     app.add_flag("--open", arguments.openInBrowser,
                  "Open the surname list in the default browser afterwards");
     app.add_flag("-q,--quiet", arguments.quiet, "No progress output");
+    app.add_flag(std::string(kListSettings), arguments.listSettings,
+                 "Print every key that --set accepts: its section, its value for this run (after "
+                 "-c and -s) and its default; no GEDCOM file is read");
+    // Files are needed for everything but the list of settings. Asked for beforehand, so that
+    // the usage line shows them as required.
+    bool listing = std::any_of(argv + std::min(argc, 1), argv + argc,
+                               [](const char* word) { return word == kListSettings; });
     app.add_option("GEDCOM_FILE", arguments.gedcomFiles,
                    "GEDCOM files, imported in this order into one tree")
-        ->required()
+        ->required(!listing)
         ->type_name("");
 
     try {
@@ -74,6 +93,9 @@ std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArgum
         return ReportUsageError(err, error.what());
     }
 
+    if (arguments.listSettings && !arguments.gedcomFiles.empty()) {
+        return ReportUsageError(err, "--list-settings reads no GEDCOM files");
+    }
     // Without an export there is no surname list to open.
     if (arguments.noExport && arguments.openInBrowser) {
         return ReportUsageError(err, "--open cannot be used with --no-export");

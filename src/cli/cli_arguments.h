@@ -3,6 +3,7 @@
 // The command line of tavorin-cli:
 //
 //   tavorin-cli [OPTIONS] GEDCOM_FILE...
+//   tavorin-cli [-c FILE] [-s KEY=VALUE]... --list-settings
 //
 // Reading it only checks its form; whether a --set key exists and whether the files can be
 // read is decided when the run starts.
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/settings_store.h"
 
 namespace tavorin {
 
@@ -33,16 +36,20 @@ struct CliArguments {
     bool noExport = false;
     bool openInBrowser = false;
     bool quiet = false;
+    // --list-settings: print the settings of this run instead of reading any file.
+    bool listSettings = false;
 };
 
 // "tavorin-cli " followed by the version text, e.g. "tavorin-cli 3.63".
 std::string CliVersionText();
 
 // Reads argv into `arguments`. Returns no value when the run should go on. Otherwise the run
-// ends with the returned exit status: 0 after --help or --version (printed to `out`), 2 after a
+// ends with the returned exit status: 0 after --help or --version (printed to `out`; the help
+// names the settings file and the default output folder that `environment` gives), 2 after a
 // usage error (reported to `err` by ReportUsageError).
 std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArguments& arguments,
-                                     std::ostream& out, std::ostream& err);
+                                     std::ostream& out, std::ostream& err,
+                                     const EnvironmentLookup& environment = ProcessEnvironment());
 
 // Writes "tavorin-cli: " + message and the hint to --help to `err`; returns 2, the exit
 // status of a usage error.

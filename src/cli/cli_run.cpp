@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/settings_list.h"
 #include "gedcom/family_tree.h"
 #include "html/export_result.h"
 #include "services/string_setter.h"
@@ -74,6 +75,10 @@ void PrintCounts(std::ostream& out, const FamilyTree& tree) {
 int RunCli(const CliArguments& arguments, CliContext& context) {
     IniFile settingsFile;
     if (auto exit = ReadSettings(arguments, context, settingsFile)) return *exit;
+    if (arguments.listSettings) {
+        PrintSettingsList(context.out, settingsFile);
+        return 0;
+    }
     WindowSettings settings = LoadSettings(settingsFile, context.environment);
     if (arguments.outputFolder) settings.Export.Folder = *arguments.outputFolder;
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -130,10 +131,68 @@ TEST_F(CliProgram, PrintsVersionAndHelp) {
 
     ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.exit, 0);
-    for (const char* text :
-         {"Usage: tavorin-cli [OPTIONS] GEDCOM_FILE...", "-o,--output DIR", "-c,--config FILE",
-          "-s,--set KEY=VALUE", "--no-export", "--open", "-q,--quiet", "--version"})
+    for (const char* text : {"Usage: tavorin-cli [OPTIONS] GEDCOM_FILE...", "-o,--output DIR",
+                             "-c,--config FILE", "-s,--set KEY=VALUE", "--no-export", "--open",
+                             "-q,--quiet", "--list-settings", "--version"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    // Where this user's settings and site are.
+    std::string home = Path("home").string();
+    EXPECT_NE(help.out.find("Settings are read from " + home + "/.config/Tavorin/Tavorin.ini\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("while that is empty into\n" + home + "/Documents/Tavorin/html\n"),
+              std::string::npos)
+        << help.out;
+    ProgramRun moved = Run({"--help"}, {"XDG_CONFIG_HOME=/xdg"});
+    EXPECT_NE(moved.out.find("Settings are read from /xdg/Tavorin/Tavorin.ini"), std::string::npos);
+}
+
+// The rows of --list-settings by key, each split into its words.
+std::map<std::string, std::vector<std::string>> SettingsRows(const std::string& listing) {
+    std::map<std::string, std::vector<std::string>> rows;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        for (std::string word; words >> word;) row.push_back(word);
+        if (row.size() > 1) rows[row[1]] = row;
+    }
+    return rows;
+}
+
+TEST_F(CliProgram, ListSettingsShowsEveryKeyWithItsValueForThisRunAndItsDefault) {
+    std::string config = Write("my.ini", "[OUTPUT]\nIndividualsPerFile=7\nFolder=/from/config\n");
+    ProgramRun run = Run({"-c", config, "-s", "folder=/from/set", "-s", "bapm=0", "-s",
+                          "HomePage=", "--list-settings"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("SECTION ")) << run.out;
+    std::map<std::string, std::vector<std::string>> rows = SettingsRows(run.out);
+    // The 30 keys of the file and the 42 event flags, each once, and the heading.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 73);
+    EXPECT_EQ(rows.size(), 73u);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(rows["KEY"], (Row{"SECTION", "KEY", "VALUE", "DEFAULT"}));
+    EXPECT_EQ(rows["IndividualsPerFile"], (Row{"OUTPUT", "IndividualsPerFile", "7", "20"}));
+    EXPECT_EQ(rows["Folder"], (Row{"OUTPUT", "Folder", "/from/set", "\"\""}));
+    EXPECT_EQ(rows["Bapm"], (Row{"GEDCOM_EVENTS", "Bapm", "0", "1"}));
+    EXPECT_EQ(rows["Deat"], (Row{"GEDCOM_EVENTS", "Deat", "1", "1"}));
+    EXPECT_EQ(rows["HomePage"], (Row{"LINKS", "HomePage", "\"\"", "\"\""}));
+    EXPECT_EQ(rows["IndexFieldSeparator"], (Row{"INDEX_FILE", "IndexFieldSeparator", ",", ","}));
+    EXPECT_EQ(rows["ImportDir"], (Row{"IMPORT", "ImportDir", "\\", "\\"}));
+
+    // Without -c the user's own file is read; a key it lacks shows its default.
+    Write("home/.config/Tavorin/Tavorin.ini", "[OUTPUT]\nIncludeNotes=1\n");
+    rows = SettingsRows(Run({"--list-settings"}).out);
+    EXPECT_EQ(rows["IncludeNotes"], (Row{"OUTPUT", "IncludeNotes", "1", "0"}));
+    EXPECT_EQ(rows["IndividualsPerFile"], (Row{"OUTPUT", "IndividualsPerFile", "20", "20"}));
+
+    ProgramRun withFile = Run({"--list-settings", kUtf8Example});
+    EXPECT_EQ(withFile.exit, 2);
+    EXPECT_EQ(withFile.err, "tavorin-cli: --list-settings reads no GEDCOM files\n" + kHint);
+    ProgramRun unknown = Run({"-s", "Nope=1", "--list-settings"});
+    EXPECT_EQ(unknown.exit, 2);
+    EXPECT_EQ(unknown.err, "tavorin-cli: --set: Unknown setting: Nope\n" + kHint);
 }
 
 TEST_F(CliProgram, FailuresExitWithTheirStatusAndMessage) {
