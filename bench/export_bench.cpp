@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "gedcom/family_tree.h"
-#include "html/export_options.h"
+#include "html/export_driver.h"
 #include "services/headless_window_manager.h"
+#include "settings/export_options.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(individuals), SecondsSince(start));
 
         tavorin::HeadlessWindowManager windowManager;
-        tavorin::FamilyTree tree;
+        tavorin::FamilyTree tree{tavorin::WriteSite};
         std::string error;
         tavorin::TemplateStringSetter errorSink(error);
         start = Clock::now();

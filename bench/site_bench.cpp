@@ -44,6 +44,7 @@
 #include "bench/sha256.h"
 #include "bench/synthetic_gedcom.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 #include "services/headless_window_manager.h"
 #include "services/string_setter.h"
 #include "settings/ini_file.h"
@@ -134,7 +135,7 @@ void RunInChild(const Options& options, const fs::path& file, const fs::path& si
     PhaseClock clock;
     windowManager.SetObserver(&clock);
 
-    auto tree = std::make_unique<tavorin::FamilyTree>();
+    auto tree = std::make_unique<tavorin::FamilyTree>(tavorin::WriteSite);
     std::string error;
     tavorin::TemplateStringSetter<> sink(error);
     const Clock::time_point start = Clock::now();

@@ -13,10 +13,11 @@
 
 #include "fuzz_support.h"
 #include "gedcom/family_tree.h"
-#include "html/export_options.h"
-#include "html/gendex_options.h"
-#include "html/partition_options.h"
+#include "html/export_driver.h"
 #include "services/string_setter.h"
+#include "settings/export_options.h"
+#include "settings/gendex_options.h"
+#include "settings/partition_options.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavorin::fuzz::ResetProcessState();
     const std::string& path = input.Hold(data, size);
 
-    tavorin::FamilyTree tree;
+    tavorin::FamilyTree tree{tavorin::WriteSite};
     std::string error;
     tavorin::TemplateStringSetter<> errorSink(error);
     if (!tree.Import(path, tavorin::fuzz::WindowManager(), 0, errorSink)) {

@@ -12,10 +12,10 @@
 #include "app/options_property_sheet.h"
 #include "app/platform_dialogs.h"
 #include "app/tavorin_dlg.h"
-#include "html/gendex_options.h"
-#include "html/partition_options.h"
-#include "pages/note_options.h"
 #include "services/text_helpers.h"
+#include "settings/gendex_options.h"
+#include "settings/note_options.h"
+#include "settings/partition_options.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/platform_dialogs.h"
-#include "html/gendex_options.h"
+#include "settings/gendex_options.h"
 
 namespace tavorin {
 

@@ -8,6 +8,7 @@
 #include "app/tavorin_dlg.h"
 #include "app/window_arguments.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 #include "services/version.h"
 #include "settings/settings_store.h"
 
@@ -30,7 +31,7 @@ int CTavorinApp::InitInstance(SettingsStore& store) {
                             QString::fromStdString(store.LastError()),
                             IPlatformDialogs::MessageIcon::Warning);
     }
-    CTavorinDlg dialog(store, dialogs, [] { return std::make_unique<FamilyTree>(); });
+    CTavorinDlg dialog(store, dialogs, [] { return std::make_unique<FamilyTree>(WriteSite); });
     RunMainWindow(dialog, arguments.files);
     return 0;
 }

@@ -32,11 +32,11 @@
 #include "app/options_property_sheet.h"
 #include "app/platform_dialogs.h"
 #include "gedcom/family_tree_interface.h"
-#include "html/partition_options.h"
-#include "pages/note_options.h"
 #include "pages/path_separator.h"
 #include "services/qt/window_manager.h"
 #include "services/string_setter.h"
+#include "settings/note_options.h"
+#include "settings/partition_options.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {

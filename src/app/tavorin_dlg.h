@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "html/export_result.h"
+#include "settings/export_result.h"
 #include "settings/window_settings.h"
 
 class QAction;

@@ -6,8 +6,9 @@
 
 #include "cli/settings_list.h"
 #include "gedcom/family_tree.h"
-#include "html/export_result.h"
+#include "html/export_driver.h"
 #include "services/string_setter.h"
+#include "settings/export_result.h"
 #include "settings/ini_file.h"
 #include "settings/window_settings.h"
 
@@ -50,7 +51,7 @@ std::string SurnameListPath(const std::string& folder) {
 class TreeOwner {
   public:
     explicit TreeOwner(std::unique_ptr<FamilyTree>* keeper)
-        : tree_(std::make_unique<FamilyTree>()), keeper_(keeper) {}
+        : tree_(std::make_unique<FamilyTree>(WriteSite)), keeper_(keeper) {}
     ~TreeOwner() {
         if (keeper_ != nullptr) {
             *keeper_ = std::move(tree_);

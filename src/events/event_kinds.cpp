@@ -1,6 +1,5 @@
 #include "events/event_kinds.h"
 
-#include "gedcom/gedcom_reader.h"
 #include "services/markup_sanitizer.h"
 
 namespace tavorin {
@@ -10,13 +9,6 @@ namespace {
 constexpr std::string_view kCauseIntro = "<BR><B>Cause:</B> ";
 
 }  // namespace
-
-void DiedEvent::ParseSubTag(GedcomReader& reader) {
-    if (reader.Tag() == TagCode::kCaus) {
-        SetCause(reader.Value());
-    }
-    reader.SkipSubtree();
-}
 
 std::string DiedEvent::Render(std::string_view separator, bool withWitnesses) const {
     std::string result = RenderDateAndPlace(separator, false);
@@ -56,13 +48,6 @@ std::string AddressEvent::Render(std::string_view, bool) const {
 
 std::string NameEvent::Render(std::string_view separator, bool withWitnesses) const {
     return RenderTextFirst(GetText(), separator, withWitnesses);
-}
-
-void MiscEvent::ParseSubTag(GedcomReader& reader) {
-    if (reader.Tag() == TagCode::kType) {
-        SetType(reader.Value());
-    }
-    reader.SkipSubtree();
 }
 
 std::string MiscEvent::Render(std::string_view separator, bool withWitnesses) const {

@@ -30,14 +30,13 @@ class BaptismEvent final : public EventOfKind<EventKind::Baptism, BirthEvent> {}
 // Deaths: FindDeath counts the kinds derived from this one.
 class DeathEvent : public GenEvent {};
 
-// DEAT: adds the cause of death from a CAUS sub-line.
+// DEAT: adds the cause of death, which the reader takes from a CAUS sub-line.
 class DiedEvent final : public EventOfKind<EventKind::Died, DeathEvent> {
   public:
     // The value of the last CAUS sub-line; empty when none.
     std::string_view GetCause() const { return GetKindText(); }
     void SetCause(std::string_view cause) { SetKindText(cause); }
 
-    void ParseSubTag(GedcomReader& reader) override;
     std::string Render(std::string_view separator, bool withWitnesses) const override;
 };
 class BurialEvent final : public EventOfKind<EventKind::Burial, DeathEvent> {};
@@ -90,7 +89,6 @@ class MiscEvent : public EventOfKind<EventKind::Misc> {
     std::string_view GetType() const { return GetKindType(); }
     void SetType(std::string_view type) { SetKindType(type); }
 
-    void ParseSubTag(GedcomReader& reader) override;
     std::string_view GetLabel() const override { return GetType(); }
     std::string_view GetAbbreviation() const override { return GetType(); }
     std::string Render(std::string_view separator, bool withWitnesses) const override;

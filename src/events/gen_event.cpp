@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_reader.h"
 #include "services/markup_sanitizer.h"
 
 namespace tavorin {
@@ -18,26 +17,11 @@ constexpr std::string_view kWitnessRowEnd = "</TD></TR>";
 constexpr std::string_view kWitnessRowOpen = "<TR><TD></TD><TD>";
 constexpr std::string_view kWitnessesClose = "</TABLE>";
 
-// What Parse collects before it stores the event's texts in one block. Kept between calls
-// so that reading an event allocates nothing once the buffers have grown.
-struct ParseScratch {
-    std::string date;
-    std::string place;
-    std::string witnessBytes;
-    std::vector<std::size_t> witnessEnds;
-    std::vector<std::string_view> slots;
-
-    void Reset() {
-        date.clear();
-        place.clear();
-        witnessBytes.clear();
-        witnessEnds.clear();
-    }
-};
-
-ParseScratch& Scratch() {
-    static thread_local ParseScratch scratch;
-    return scratch;
+// The text slots of the event being filled, kept between calls so that reading an event
+// allocates nothing once the buffer has grown.
+std::vector<std::string_view>& SlotScratch() {
+    static thread_local std::vector<std::string_view> slots;
+    return slots;
 }
 
 bool IsDigit(char c) {
@@ -47,10 +31,6 @@ bool IsDigit(char c) {
 }  // namespace
 
 GenEvent::~GenEvent() = default;
-
-void GenEvent::ParseSubTag(GedcomReader& reader) {
-    reader.SkipSubtree();
-}
 
 std::string_view GenEvent::GetLabel() const {
     return GetEventKindInfo(GetKind()).label;
@@ -68,67 +48,18 @@ int GenEvent::GetTypicalAge() const {
     return GetEventKindInfo(GetKind()).typicalAge;
 }
 
-void GenEvent::Parse(IdMap& noteIds, GedcomReader& reader) {
-    const int level = reader.Level();
-    if (HasDateOrPlace() || HasNote()) {
-        reader.SkipDeeperThan(level);
-        return;
-    }
-    reader.Advance();
-    if (reader.AtEnd()) {
-        return;
-    }
-    ParseScratch& scratch = Scratch();
-    scratch.Reset();
-    bool found = false;
-    while (reader.Level() > level) {
-        switch (reader.Tag()) {
-            case TagCode::kDate:
-                scratch.date.assign(reader.Value());
-                found = true;
-                reader.SkipSubtree();
-                break;
-            case TagCode::kPlac:
-                scratch.place.assign(reader.Value());
-                found = true;
-                reader.SkipSubtree();
-                break;
-            case TagCode::kNote:
-                note_.ParseNote(noteIds, reader);
-                break;
-            case TagCode::kWitn: {
-                scratch.witnessBytes.append(reader.Value());
-                scratch.witnessEnds.push_back(scratch.witnessBytes.size());
-                found = true;
-                const int witnessLevel = reader.Level();
-                reader.Advance();
-                // Only the first line below the _WITN line is passed over with its subtree; a
-                // second line at that depth is read as a sub-line of the event.
-                if (!reader.AtEnd() && reader.Level() > witnessLevel) {
-                    reader.SkipSubtree();
-                }
-                break;
-            }
-            default:
-                ParseSubTag(reader);
-                break;
-        }
-        if (reader.AtEnd()) {
-            break;
-        }
-    }
-    if (!found) {
-        return;
-    }
-    std::vector<std::string_view>& slots = scratch.slots;
+void GenEvent::SetParsedTexts(std::string_view date, std::string_view place,
+                              std::string_view witnessBytes,
+                              const std::vector<std::size_t>& witnessEnds) {
+    std::vector<std::string_view>& slots = SlotScratch();
     slots.clear();
-    slots.push_back(scratch.date);
-    slots.push_back(scratch.place);
+    slots.push_back(date);
+    slots.push_back(place);
     slots.push_back(GetKindText());
     slots.push_back(GetKindType());
     std::size_t begin = 0;
-    for (std::size_t end : scratch.witnessEnds) {
-        slots.push_back(std::string_view(scratch.witnessBytes).substr(begin, end - begin));
+    for (std::size_t end : witnessEnds) {
+        slots.push_back(witnessBytes.substr(begin, end - begin));
         begin = end;
     }
     StoreTexts(slots);

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "events/event_kind.h"
+#include "events/note_holder.h"
 #include "events/packed_texts.h"
-#include "gedcom/note_holder.h"
 
 namespace tavorin {
-
-class GedcomReader;
-class IdMap;
 
 // One happening in the life of an individual or a family: the base of every event kind
 // (BirthEvent, MarriageEvent, ... in event_kinds.h). An event stores its DATE and PLAC values
@@ -27,9 +24,6 @@ class GenEvent {
     GenEvent(const GenEvent&) = delete;
     GenEvent& operator=(const GenEvent&) = delete;
 
-    // Handles one sub-line of the event that Parse does not handle itself; the reader is on
-    // that line and must end past its subtree. The base skips the line and its subtree.
-    virtual void ParseSubTag(GedcomReader& reader);
     virtual ~GenEvent();
     // Heading of the event on a person's entry ("Birth", "Marriage Bann", ...).
     virtual std::string_view GetLabel() const;
@@ -46,14 +40,6 @@ class GenEvent {
     virtual int GetTypicalAge() const;
     // The concrete kind of this event.
     virtual EventKind GetKind() const = 0;
-
-    // Reads the event's sub-record. Call it right after creating the event, with the reader on
-    // the event's own line; returns with the reader on the first line after the sub-record.
-    // Handles DATE and PLAC (a later one replaces an earlier one), NOTE (through the note
-    // holder, with `noteIds` mapping pointers) and _WITN; every other sub-line goes to
-    // ParseSubTag. An event that already holds a date, place or note only skips the
-    // sub-record. Raises nothing of its own.
-    void Parse(IdMap& noteIds, GedcomReader& reader);
 
     std::string_view GetDate() const { return texts_.Get(kDateSlot); }
     std::string_view GetPlace() const { return texts_.Get(kPlaceSlot); }
@@ -79,8 +65,16 @@ class GenEvent {
     // or after it. Stream failures propagate as the stream raises them.
     void WriteTo(std::ostream& stream, std::string_view separator, bool withWitnesses) const;
 
+    // For the GEDCOM reader that fills the event (ParseEvent in src/gedcom): the note holder
+    // it reads NOTE lines into, and the texts of the sub-record in one block: `date`, `place`,
+    // the kind's own texts as set so far, and the witnesses, which are `witnessBytes` cut at
+    // the offsets `witnessEnds`.
+    NoteHolder& MutableNote() { return note_; }
+    void SetParsedTexts(std::string_view date, std::string_view place,
+                        std::string_view witnessBytes, const std::vector<std::size_t>& witnessEnds);
+
     // Sets the date and place; for building events in code (tests, generated data). Files are
-    // read with Parse.
+    // read with ParseEvent.
     void SetDateAndPlace(std::string_view date, std::string_view place);
     void AddWitness(std::string_view witness);
 

@@ -6,8 +6,6 @@
 
 namespace tavorin {
 
-class GedcomReader;
-
 // One note text in UTF-8. Paragraphs are separated by "\n\n"; a single "\n" inside a paragraph
 // is a line break that came from a CONT line.
 class Note {
@@ -23,13 +21,6 @@ class Note {
     // Adds `paragraph` as a further paragraph: "\n\n" first unless the note is still empty,
     // so an empty paragraph after text still adds the separator.
     void AppendParagraph(std::string_view paragraph);
-
-    // Reads the reader's current NOTE line (its value already holds its CONC/CONT
-    // continuations) as a paragraph, then its subordinate lines: each subordinate NOTE line,
-    // with its own subordinates, becomes a further paragraph; every other subordinate line is
-    // passed over with its subtree. Returns with the reader on the first line that is not
-    // deeper than the NOTE line, or at the end of input.
-    void ParseNoteRecord(GedcomReader& reader);
 
   private:
     std::string text_;

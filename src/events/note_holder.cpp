@@ -1,12 +1,9 @@
-#include "gedcom/note_holder.h"
+#include "events/note_holder.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "gedcom/gedcom_reader.h"
-#include "gedcom/id_map.h"
-#include "gedcom/note_table.h"
+#include "events/note_table.h"
 
 namespace tavorin {
 
@@ -39,64 +36,44 @@ void NoteHolder::DestroyInlineNote() {
 }
 
 void NoteHolder::SetIndex(std::int64_t index) {
+    // Reserve the slot now: the next file's note indices start at the table's slot count,
+    // and a pointer to a record this file lacks must not come to show a later file's note.
+    NoteTable::Get(index);
     DestroyInlineNote();
     bits_ = (static_cast<std::uintptr_t>(index) << 1) | 1;
 }
 
+Note& NoteHolder::NoteForText() {
+    if (HasIndex()) {
+        return NoteTable::Get(GetNoteIndex());
+    }
+    Note* inlineNote = InlineNote();
+    if (inlineNote == nullptr) {
+        inlineNote = std::make_unique<Note>().release();
+        bits_ = reinterpret_cast<std::uintptr_t>(inlineNote);
+    }
+    return *inlineNote;
+}
+
 bool NoteHolder::IsEmpty() const {
     if (HasIndex()) {
-        return NoteTable::Get(GetNoteIndex()).Text().empty();
+        const Note* shared = NoteTable::Find(GetNoteIndex());
+        return shared == nullptr || shared->Text().empty();
     }
     const Note* inlineNote = InlineNote();
     return inlineNote == nullptr || inlineNote->Text().empty();
 }
 
 const Note& NoteHolder::GetNote() const {
+    static const Note kNoNote;
     if (HasIndex()) {
-        return NoteTable::Get(GetNoteIndex());
+        const Note* shared = NoteTable::Find(GetNoteIndex());
+        return shared != nullptr ? *shared : kNoNote;
     }
     if (const Note* inlineNote = InlineNote()) {
         return *inlineNote;
     }
-    static const Note kNoNote;
     return kNoNote;
-}
-
-void NoteHolder::ParseNote(IdMap& noteIds, GedcomReader& reader) {
-    static thread_local std::string identifier;
-    if (!reader.ValueAsPointer(identifier)) {
-        Note* target = nullptr;
-        if (HasIndex()) {
-            target = &NoteTable::Get(GetNoteIndex());
-        } else {
-            target = InlineNote();
-            if (target == nullptr) {
-                target = std::make_unique<Note>().release();
-                bits_ = reinterpret_cast<std::uintptr_t>(target);
-            }
-        }
-        target->ParseNoteRecord(reader);
-        return;
-    }
-    const int level = reader.Level();
-    const std::int64_t index = noteIds.IndexOf(identifier);
-    // A pointer replaces the holder's note only while that note has no text yet: records
-    // usually follow the pointers to them, so the last pointer wins then, while a record read
-    // earlier keeps the first pointer, and inline text keeps the holder.
-    bool replace = false;
-    if (HasIndex()) {
-        replace = NoteTable::Get(GetNoteIndex()).Text().empty();
-    } else {
-        const Note* inlineNote = InlineNote();
-        replace = inlineNote == nullptr || inlineNote->Text().empty();
-    }
-    if (replace) {
-        SetIndex(index);
-        // Reserve the slot now: the next file's note indices start at the table's slot count,
-        // and a pointer to a record this file lacks must not come to show a later file's note.
-        NoteTable::Get(index);
-    }
-    reader.SkipDeeperThan(level);
 }
 
 }  // namespace tavorin

@@ -1,4 +1,4 @@
-#include "gedcom/note_table.h"
+#include "events/note_table.h"
 
 #include <memory>
 #include <stdexcept>

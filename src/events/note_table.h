@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
-#include "gedcom/note.h"
+#include "events/note.h"
 
 namespace tavorin {
 
 // The process-wide table of the NOTE records of every file imported into the tree, indexed
 // by note index. Note indices come from the import's note identifier map, whose base is
 // GetNoteSlotCount(), so the NOTE records of several files never share an index.
-// Used from one thread only.
+// Get and Clear change the table and belong to the thread that imports (or destroys the
+// tree); Find and GetNoteSlotCount only read it, so the export's workers may call them at once
+// while nothing changes the table.
 class NoteTable {
   public:
     NoteTable() = delete;

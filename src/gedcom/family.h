@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/event_list.h"
-#include "gedcom/note_holder.h"
+#include "events/note_holder.h"
 #include "gedcom/pedigree.h"
 #include "gedcom/year_links.h"
 

@@ -1,8 +1,10 @@
 #include <memory>
 #include <string>
 
+#include "gedcom/event_reader.h"
 #include "gedcom/family_tree.h"
 #include "gedcom/gedcom_reader.h"
+#include "gedcom/note_reader.h"
 #include "gedcom/record_events.h"
 #include "gedcom/record_readers.h"
 #include "services/text_helpers.h"
@@ -48,14 +50,14 @@ void ReadFamily(FamilyTree& tree, std::int64_t familyIndex, GedcomReader& reader
                     }
                     reader.SkipDeeperThan(1);
                 } else if (tag == TagCode::kNote) {
-                    family.note().ParseNote(tree.noteIds(), reader);
+                    ParseNote(family.note(), tree.noteIds(), reader);
                 } else if (auto event = MakeFamilyEvent(tag, reader.Value())) {
                     if (EqualsIgnoreCase(reader.Value(), "N")) {
                         // "N" says the event did not happen.
                         reader.SkipDeeperThan(1);
                         continue;
                     }
-                    event->Parse(tree.noteIds(), reader);
+                    ParseEvent(*event, tree.noteIds(), reader);
                     if (tag == TagCode::kMarr) {
                         // The last marriage decides the year, also when it has none.
                         marriage.known = event->GetYear(marriage.year);

@@ -1,10 +1,12 @@
 #include "gedcom/family_tree.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "events/note_table.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/name_order.h"
-#include "gedcom/note_table.h"
+#include "gedcom/note_reader.h"
 #include "gedcom/record_readers.h"
 #include "services/current_window_manager.h"
 
@@ -45,7 +47,14 @@ Record& EnsureSlot(std::vector<std::unique_ptr<Record>>& slots, std::uint64_t& s
 
 }  // namespace
 
-FamilyTree::FamilyTree() = default;
+FamilyTree::FamilyTree(SiteWriter siteWriter) : siteWriter_(siteWriter) {}
+
+ExportResult FamilyTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
+    if (siteWriter_ == nullptr) {
+        throw std::logic_error("This family tree was made without a site writer.");
+    }
+    return siteWriter_(*this, options, windowManager);
+}
 
 FamilyTree::~FamilyTree() {
     // The NOTE records belong to this tree's imports; the next tree numbers its own from 0.
@@ -153,7 +162,7 @@ void FamilyTree::ReadRecords(GedcomReader& reader, IWindowManager& windowManager
             }
             case TagCode::kNote:
                 if (!reader.Id().empty()) {
-                    NoteTable::Get(noteIds_->IndexOf(reader.Id())).ParseNoteRecord(reader);
+                    ParseNoteRecord(NoteTable::Get(noteIds_->IndexOf(reader.Id())), reader);
                     break;
                 }
                 // A NOTE record without identifier cannot be referred to.

@@ -15,7 +15,13 @@
 
 namespace tavorin {
 
+class FamilyTree;
 class GedcomReader;
+
+// Writes the web site of a tree: what FamilyTree::Export forwards to. The site writer lives
+// above the tree (WriteSite in src/html); whoever makes a tree that will be exported hands it in.
+using SiteWriter = ExportResult (*)(FamilyTree& tree, const ExportOptions& options,
+                                    IWindowManager& windowManager);
 
 // The in-memory family tree: the individuals and families of every file imported so far and
 // the name-ordered index the export walks. NOTE records live in the process-wide NoteTable;
@@ -26,7 +32,9 @@ class GedcomReader;
 // 0..individualSlotCount()-1 or 0..familySlotCount()-1 must skip empty slots.
 class FamilyTree final : public IFamilyTree {
   public:
-    FamilyTree();
+    // A tree that exports through `siteWriter`; a tree made without one can import and be
+    // read, and its Export throws std::logic_error.
+    explicit FamilyTree(SiteWriter siteWriter = nullptr);
     FamilyTree(const FamilyTree&) = delete;
     FamilyTree& operator=(const FamilyTree&) = delete;
     // Empties the NoteTable, then destroys the index, the families and the individuals.
@@ -36,7 +44,7 @@ class FamilyTree final : public IFamilyTree {
                 std::uint64_t sortedCountStart, IStringSetter& errorSink) override;
     std::uint64_t GetIndividualCount() const override { return individualCount_; }
     std::uint64_t GetFamilyCount() const override { return familyCount_; }
-    // Defined by the site writer (src/html).
+    // Forwards to the site writer the tree was made with.
     ExportResult Export(const ExportOptions& options, IWindowManager& windowManager) override;
 
     // Highest record index in use + 1.
@@ -84,6 +92,7 @@ class FamilyTree final : public IFamilyTree {
     void SortNewIndividuals(std::int64_t firstRecord, IWindowManager& windowManager,
                             std::uint64_t sortedCountStart);
 
+    SiteWriter siteWriter_;
     std::uint64_t individualSlotCount_ = 0;
     std::uint64_t individualCount_ = 0;
     std::vector<std::unique_ptr<Individual>> individuals_;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "html/export_options.h"
-#include "html/export_result.h"
 #include "services/string_setter.h"
 #include "services/window_manager_interface.h"
+#include "settings/export_options.h"
+#include "settings/export_result.h"
 
 namespace tavorin {
 

@@ -8,7 +8,7 @@
 
 #include "events/event_list.h"
 #include "events/event_list_builder.h"
-#include "gedcom/note_holder.h"
+#include "events/note_holder.h"
 #include "gedcom/year_links.h"
 #include "services/window_manager_interface.h"
 

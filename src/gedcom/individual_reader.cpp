@@ -2,8 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/event_reader.h"
 #include "gedcom/family_tree.h"
 #include "gedcom/gedcom_reader.h"
+#include "gedcom/note_reader.h"
 #include "gedcom/pedigree.h"
 #include "gedcom/record_events.h"
 #include "gedcom/record_readers.h"
@@ -70,7 +72,7 @@ void ReadIndividual(FamilyTree& tree, std::int64_t record, GedcomReader& reader)
                 } else if (tag == TagCode::kFamc) {
                     ReadParentFamily(tree, person, reader, pointer);
                 } else if (tag == TagCode::kNote) {
-                    person.note().ParseNote(tree.noteIds(), reader);
+                    ParseNote(person.note(), tree.noteIds(), reader);
                 } else if (tag == TagCode::kResn) {
                     // "locked" only guards the record against editing; it is no wish for privacy.
                     if (IsPrivacyRestriction(reader.Value())) {
@@ -78,7 +80,7 @@ void ReadIndividual(FamilyTree& tree, std::int64_t record, GedcomReader& reader)
                     }
                     reader.SkipDeeperThan(1);
                 } else if (auto event = MakeIndividualEvent(tag, reader.Value())) {
-                    event->Parse(tree.noteIds(), reader);
+                    ParseEvent(*event, tree.noteIds(), reader);
                     events.Insert(std::move(event));
                 } else {
                     // SEX, FAMS (spouse links come from the family records), SOUR and the rest.

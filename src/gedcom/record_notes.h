@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/event_list.h"
-#include "gedcom/note_holder.h"
+#include "events/note_holder.h"
 
 namespace tavorin {
 

@@ -45,29 +45,6 @@ class CaptureBuf final : public std::streambuf {
     bool written_ = false;
 };
 
-// Note slots are made when first asked for. Asking for every note an entry may look up, here on
-// one thread, leaves the workers nothing to make.
-void MakeNoteSlots(const FamilyTree& tree) {
-    auto touch = [](const NoteHolder& note) { static_cast<void>(note.IsEmpty()); };
-    auto touchEvents = [&](const EventList& events) {
-        for (const GenEvent& event : events) {
-            touch(event.GetNote());
-        }
-    };
-    for (std::uint64_t i = 0; i < tree.individualSlotCount(); ++i) {
-        if (const Individual* individual = tree.GetIndividual(static_cast<std::int64_t>(i))) {
-            touch(individual->note());
-            touchEvents(individual->events());
-        }
-    }
-    for (std::uint64_t f = 0; f < tree.familySlotCount(); ++f) {
-        if (const Family* family = tree.GetFamily(static_cast<std::int64_t>(f))) {
-            touch(family->note());
-            touchEvents(family->events());
-        }
-    }
-}
-
 }  // namespace
 
 // Each worker renders with an EntryWriter of its own.
@@ -93,9 +70,6 @@ EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options
       separateDescendantChart_(separateDescendantChart),
       chunkCount_((tree.sortedIndividuals().size() + kChunkSize - 1) / kChunkSize),
       slots_(kSlotsPerWorker * static_cast<std::size_t>(std::max(workers, 1u))) {
-    if (options_.includeNotes) {
-        MakeNoteSlots(tree_);
-    }
     chunks_.emplace(chunkCount_, slots_.size(), workers,
                     [this] { return std::make_unique<Renderer>(*this); });
 }

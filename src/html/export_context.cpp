@@ -1,10 +1,10 @@
 #include "html/export_context.h"
 
 #include "html/page_frame.h"
-#include "html/partition_options.h"
 #include "pages/path_separator.h"
 #include "services/text_helpers.h"
 #include "services/window_manager_interface.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "html/export_options.h"
 #include "html/html_stream.h"
 #include "html/initial_letter_groups.h"
+#include "settings/export_options.h"
 
 namespace tavorin {
 

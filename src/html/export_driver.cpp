@@ -1,3 +1,5 @@
+#include "html/export_driver.h"
+
 #include <string>
 #include <utility>
 
@@ -5,7 +7,6 @@
 #include "html/export_context.h"
 #include "html/index_pages.h"
 #include "html/individual_pages.h"
-#include "html/partition_options.h"
 #include "html/relationship_notes.h"
 #include "html/surname_list.h"
 #include "html/text_index.h"
@@ -13,8 +14,7 @@
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
-
-// The site export: the driver of FamilyTree that runs the page phases in their fixed order.
+#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -89,8 +89,9 @@ void NumberAndGroup(ExportContext& context) {
 
 }  // namespace
 
-ExportResult FamilyTree::Export(const ExportOptions& options, IWindowManager& windowManager) {
-    ExportContext context(*this, options, windowManager);
+ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
+                       IWindowManager& windowManager) {
+    ExportContext context(tree, options, windowManager);
 
     LearnInitialLetters(context);
     windowManager.SetStatusText("Exporting Surnames");

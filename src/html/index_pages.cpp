@@ -9,11 +9,11 @@
 #include "html/export_context.h"
 #include "html/index_rows.h"
 #include "html/page_frame.h"
-#include "html/partition_options.h"
 #include "pages/page_file_names.h"
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -11,14 +11,14 @@
 #include "gedcom/family_tree.h"
 #include "html/entry_pipeline.h"
 #include "html/export_context.h"
-#include "html/gendex_options.h"
 #include "html/individual_entry.h"
 #include "html/page_frame.h"
-#include "html/partition_options.h"
 #include "html/text_index.h"
 #include "pages/links.h"
 #include "pages/page_file_names.h"
 #include "services/page_text_escapes.h"
+#include "settings/gendex_options.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

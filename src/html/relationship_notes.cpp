@@ -8,11 +8,11 @@
 #include "html/export_context.h"
 #include "html/html_stream.h"
 #include "html/page_frame.h"
-#include "html/partition_options.h"
 #include "pages/links.h"
 #include "pages/note_format.h"
 #include "pages/page_file_names.h"
 #include "services/markup_sanitizer.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -6,12 +6,12 @@
 #include "gedcom/family_tree.h"
 #include "html/export_context.h"
 #include "html/page_frame.h"
-#include "html/partition_options.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -7,8 +7,8 @@
 #include "events/gen_event.h"
 #include "gedcom/individual.h"
 #include "html/export_context.h"
-#include "html/gendex_options.h"
 #include "pages/path_separator.h"
+#include "settings/gendex_options.h"
 
 namespace tavorin {
 

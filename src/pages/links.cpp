@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "html/partition_options.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
 #include "services/markup_sanitizer.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <ostream>
 
-#include "gedcom/note.h"
-#include "pages/note_options.h"
+#include "events/note.h"
 #include "services/markup_sanitizer.h"
+#include "settings/note_options.h"
 
 namespace tavorin {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "html/partition_options.h"
 #include "pages/path_separator.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 

@@ -1,4 +1,4 @@
-#include "html/gendex_options.h"
+#include "settings/gendex_options.h"
 
 namespace tavorin {
 

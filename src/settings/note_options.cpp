@@ -1,4 +1,4 @@
-#include "pages/note_options.h"
+#include "settings/note_options.h"
 
 namespace tavorin {
 

@@ -1,4 +1,4 @@
-#include "html/partition_options.h"
+#include "settings/partition_options.h"
 
 #include <algorithm>
 

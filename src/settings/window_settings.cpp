@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "html/gendex_options.h"
-#include "html/partition_options.h"
-#include "pages/note_options.h"
 #include "services/text_helpers.h"
+#include "settings/gendex_options.h"
 #include "settings/ini_file.h"
+#include "settings/note_options.h"
+#include "settings/partition_options.h"
 #include "settings/setting_keys.h"
 
 namespace tavorin {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "html/export_options.h"
 #include "settings/event_selection.h"
+#include "settings/export_options.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {

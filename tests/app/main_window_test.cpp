@@ -25,6 +25,7 @@
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 #include "services/qt/window_manager.h"
 #include "services/stream_failure.h"
 
@@ -527,7 +528,8 @@ namespace {
 class MainWindowImportTest : public ::testing::Test {
   protected:
     MainWindowImportTest()
-        : window(settings.Store(), dialogs, [] { return std::make_unique<FamilyTree>(); }) {
+        : window(settings.Store(), dialogs,
+                 [] { return std::make_unique<FamilyTree>(WriteSite); }) {
         ResetQuitRequestForTesting();
         window.show();
     }

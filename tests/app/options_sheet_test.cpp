@@ -18,10 +18,10 @@
 #include "app/options_property_sheet.h"
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
-#include "html/gendex_options.h"
-#include "html/partition_options.h"
-#include "pages/note_options.h"
 #include "settings/event_selection.h"
+#include "settings/gendex_options.h"
+#include "settings/note_options.h"
+#include "settings/partition_options.h"
 
 namespace tavorin {
 namespace {

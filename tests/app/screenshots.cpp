@@ -20,6 +20,7 @@
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ int main(int argc, char** argv) {
     }
     dialogs.fileAnswers.push_back(files);
 
-    tavorin::CTavorinDlg window(settings.Store(), dialogs,
-                                [] { return std::make_unique<tavorin::FamilyTree>(); });
+    tavorin::CTavorinDlg window(settings.Store(), dialogs, [] {
+        return std::make_unique<tavorin::FamilyTree>(tavorin::WriteSite);
+    });
     window.move(0, 0);
     window.show();
     window.findChild<QPushButton*>("1005")->click();

@@ -16,6 +16,7 @@
 #include "app/tavorin_dlg.h"
 #include "app_test_support.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,8 +27,9 @@ int main(int argc, char** argv) {
     tavorin::TestSettings settings;
     tavorin::ScriptedDialogs dialogs;
     dialogs.fileAnswers.push_back({QString::fromLocal8Bit(argv[1])});
-    tavorin::CTavorinDlg window(settings.Store(), dialogs,
-                                [] { return std::make_unique<tavorin::FamilyTree>(); });
+    tavorin::CTavorinDlg window(settings.Store(), dialogs, [] {
+        return std::make_unique<tavorin::FamilyTree>(tavorin::WriteSite);
+    });
     window.Settings().Export.Folder = argv[2];
     window.show();
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "events/event_kinds.h"
+#include "events/note_table.h"
 #include "fake_window_manager.h"
-#include "gedcom/note_table.h"
 #include "services/string_setter.h"
 #include "tree_fixture.h"
 

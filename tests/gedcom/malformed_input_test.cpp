@@ -15,11 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "events/note_table.h"
 #include "gedcom/family_tree.h"
-#include "gedcom/note_table.h"
-#include "html/export_options.h"
+#include "html/export_driver.h"
 #include "services/headless_window_manager.h"
 #include "services/string_setter.h"
+#include "settings/export_options.h"
 
 namespace tavorin {
 namespace {
@@ -396,7 +397,7 @@ class MalformedInput : public ::testing::TestWithParam<MalformedCase> {
 TEST_P(MalformedInput, ImportsOrFailsWithItsMessage) {
     const MalformedCase& c = GetParam();
     const std::string path = MakeInput(c);
-    FamilyTree tree;
+    FamilyTree tree{WriteSite};
     std::string error;
     TemplateStringSetter<> errorSink(error);
     const bool imported = tree.Import(path, windowManager_, 0, errorSink);

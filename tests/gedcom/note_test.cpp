@@ -1,4 +1,4 @@
-#include "gedcom/note.h"
+#include "events/note.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "events/note_holder.h"
+#include "events/note_table.h"
 #include "gedcom/id_map.h"
-#include "gedcom/note_holder.h"
-#include "gedcom/note_table.h"
+#include "gedcom/note_reader.h"
 #include "gedcom_fixture.h"
 
 namespace tavorin {
@@ -34,13 +35,13 @@ class Notes : public ::testing::Test {
                 reader->Advance();
                 while (!reader->AtEnd() && reader->Level() > 0) {
                     if (reader->Tag() == TagCode::kNote) {
-                        holder.ParseNote(noteIds, *reader);
+                        ParseNote(holder, noteIds, *reader);
                     } else {
                         reader->SkipDeeperThan(1);
                     }
                 }
             } else if (reader->Tag() == TagCode::kNote && !reader->Id().empty()) {
-                NoteTable::Get(noteIds.IndexOf(reader->Id())).ParseNoteRecord(*reader);
+                ParseNoteRecord(NoteTable::Get(noteIds.IndexOf(reader->Id())), *reader);
             } else {
                 reader->SkipSubtree();
             }

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "../pages/partition_guard.h"
+#include "../settings/partition_guard.h"
 #include "small_tree.h"
 
 namespace tavorin {

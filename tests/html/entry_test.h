@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "../pages/note_options_guard.h"
-#include "../pages/partition_guard.h"
+#include "../settings/note_options_guard.h"
+#include "../settings/partition_guard.h"
 #include "html/individual_entry.h"
 #include "small_tree.h"
 

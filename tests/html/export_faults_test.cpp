@@ -15,15 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "../pages/partition_guard.h"
+#include "../settings/partition_guard.h"
 #include "../support/file_size_limit.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
-#include "html/export_options.h"
-#include "html/export_result.h"
-#include "html/gendex_options.h"
+#include "html/export_driver.h"
 #include "html/index_pages.h"
 #include "services/string_setter.h"
+#include "settings/export_options.h"
+#include "settings/export_result.h"
+#include "settings/gendex_options.h"
 #include "test_files.h"
 
 namespace tavorin {
@@ -102,7 +103,7 @@ class ExportFaults : public testing::TempFolderTest {
     testing::PartitionGuard partition{1, 1, 2, false};
     const int indexRequired_ = GetIndexRequired();
     testing::FakeWindowManager windowManager;
-    FamilyTree tree;
+    FamilyTree tree{WriteSite};
     ExportOptions options;
 };
 

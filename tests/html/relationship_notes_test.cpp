@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../events/event_flags_guard.h"
-#include "../pages/note_options_guard.h"
-#include "../pages/partition_guard.h"
-#include "gendex_guard.h"
+#include "../settings/gendex_guard.h"
+#include "../settings/note_options_guard.h"
+#include "../settings/partition_guard.h"
 #include "site_fixture.h"
 
 namespace tavorin {

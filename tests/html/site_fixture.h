@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "html/export_options.h"
-#include "html/export_result.h"
+#include "settings/export_options.h"
+#include "settings/export_result.h"
 #include "small_tree.h"
 
 namespace tavorin::testing {

@@ -9,6 +9,7 @@
 
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
+#include "html/export_driver.h"
 #include "services/string_setter.h"
 #include "test_files.h"
 
@@ -53,7 +54,7 @@ class SmallTreeTest : public TempFolderTest {
     }
 
     FakeWindowManager windowManager;
-    FamilyTree tree;
+    FamilyTree tree{WriteSite};
 };
 
 }  // namespace tavorin::testing

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../events/event_flags_guard.h"
-#include "../pages/partition_guard.h"
-#include "gendex_guard.h"
+#include "../settings/gendex_guard.h"
+#include "../settings/partition_guard.h"
 #include "pages/page_file_names.h"
 #include "site_fixture.h"
 

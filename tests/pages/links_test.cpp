@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "partition_guard.h"
+#include "../settings/partition_guard.h"
 
 namespace tavorin {
 namespace {

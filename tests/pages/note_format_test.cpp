@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "gedcom/note.h"
-#include "note_options_guard.h"
+#include "../settings/note_options_guard.h"
+#include "events/note.h"
 
 namespace tavorin {
 namespace {

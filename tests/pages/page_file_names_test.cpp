@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "partition_guard.h"
+#include "../settings/partition_guard.h"
 
 namespace tavorin {
 namespace {

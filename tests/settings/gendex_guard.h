@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "html/gendex_options.h"
+#include "settings/gendex_options.h"
 
 namespace tavorin::testing {
 

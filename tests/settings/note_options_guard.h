@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pages/note_options.h"
+#include "settings/note_options.h"
 
 namespace tavorin::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/partition_options.h"
+#include "settings/partition_options.h"
 
 namespace tavorin::testing {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "html/gendex_options.h"
-#include "html/partition_options.h"
-#include "pages/note_options.h"
 #include "settings/event_selection.h"
+#include "settings/gendex_options.h"
+#include "settings/note_options.h"
+#include "settings/partition_options.h"
 #include "settings/settings_store.h"
 
 namespace tavorin::testing {

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "../gedcom/gedcom_fixture.h"
 #include "events/event_kinds.h"
+#include "events/note_table.h"
+#include "gedcom/event_reader.h"
 #include "gedcom/id_map.h"
-#include "gedcom/note_table.h"
+#include "gedcom_fixture.h"
 
 namespace tavorin {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using testing::ReaderOver;
 
 // Reads the event whose line is the first line after "0 @I1@ INDI" in `records`, and leaves
-// the reader where Parse left it.
+// the reader where ParseEvent left it.
 class EventParse : public ::testing::Test {
   protected:
     void SetUp() override { NoteTable::Clear(); }
@@ -25,7 +26,7 @@ class EventParse : public ::testing::Test {
     void Read(Event& event, std::string_view records) {
         reader_ = ReaderOver(records);
         reader_->Advance();  // onto the event line
-        event.Parse(noteIds_, *reader_);
+        ParseEvent(event, noteIds_, *reader_);
     }
 
     std::string NextLine() const {
