@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tavorin {
@@ -91,6 +93,12 @@ void ChunkPipeline::Work() {
 }
 
 std::size_t ChunkPipeline::Take(std::size_t number) {
+    if (number != nextTake_ || number >= chunkCount_) {
+        throw std::logic_error("ChunkPipeline::Take: chunk " + std::to_string(number) +
+                               " asked for where chunk " + std::to_string(nextTake_) + " of " +
+                               std::to_string(chunkCount_) + " was due");
+    }
+    ++nextTake_;
     const std::size_t slot = number % slotChunk_.size();
     std::unique_lock lock(mutex_);
     // Every chunk before this one is done with: their slots may take new chunks.

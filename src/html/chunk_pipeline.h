@@ -41,8 +41,10 @@ class ChunkPipeline {
     ChunkPipeline& operator=(const ChunkPipeline&) = delete;
 
     // Waits until chunk `number` is rendered and returns its slot, which stays unchanged until
-    // the next call. The slots of the chunks before it become free. Call with increasing
-    // numbers. Rethrows the failure of rendering that chunk.
+    // the next call. The slots of the chunks before it become free. Call with 0, 1, 2, ... in
+    // turn, below the chunk count: any other number throws std::logic_error, since the workers
+    // render in that order and a skipped or repeated number would wait forever or hand over a
+    // slot a worker is writing. Rethrows the failure of rendering that chunk.
     std::size_t Take(std::size_t number);
 
     // Worker threads worth starting on this machine beside the consumer: none with a single
@@ -63,6 +65,7 @@ class ChunkPipeline {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::size_t consumedChunks_ = 0;  // chunks below this number are done with and free
+    std::size_t nextTake_ = 0;        // the number Take expects next (consumer's thread only)
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

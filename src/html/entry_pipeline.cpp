@@ -82,11 +82,10 @@ void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer
     std::ostream descendantChart(&buffers[RenderedEntry::kDescendantChart]);
     const EntryStreams streams{main, notes, separateAncestorChart_ ? ancestorChart : main,
                                separateDescendantChart_ ? descendantChart : main};
+    chunk.Clear();
     for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
-        chunk.text[part].clear();
-        buffers[part].Target(chunk.text[part]);
+        buffers[part].Target(chunk.Text(part));
     }
-    chunk.entries.clear();
 
     const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
     const std::size_t first = number * kChunkSize;
@@ -94,10 +93,9 @@ void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer
     for (std::size_t counter = first; counter < last; ++counter) {
         const std::int64_t record = sorted[counter];
         writer.WriteEntry(streams, *tree_.GetIndividual(record), record);
-        Chunk::Spans& spans = chunk.entries.emplace_back();
+        Written& written = chunk.EndItem();
         for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
-            spans.end[part] = static_cast<std::uint32_t>(chunk.text[part].size());
-            spans.written[part] = buffers[part].TakeWritten();
+            written.part[part] = buffers[part].TakeWritten();
         }
     }
 }
@@ -110,11 +108,10 @@ const RenderedEntry& EntryPipeline::Take(std::size_t counter) {
     }
     const Chunk& chunk = slots_[currentSlot_];
     const std::size_t index = counter - number * kChunkSize;
+    const Written& written = chunk.ItemAt(index);
     for (int part = 0; part < RenderedEntry::kPartCount; ++part) {
-        const std::uint32_t begin = index == 0 ? 0 : chunk.entries[index - 1].end[part];
-        current_.text[part] = std::string_view(chunk.text[part])
-                                  .substr(begin, chunk.entries[index].end[part] - begin);
-        current_.written[part] = chunk.entries[index].written[part];
+        current_.text[part] = chunk.PartOf(index, part);
+        current_.written[part] = written.part[part];
     }
     return current_;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/chunk_buffer.h"
 #include "html/chunk_pipeline.h"
 #include "html/individual_entry.h"
 
@@ -31,8 +32,8 @@ struct RenderedEntry {
 // The charts go into the main part unless `separateAncestorChart` / `separateDescendantChart`
 // give them parts of their own, as EntryStreams does with the chart page streams.
 //
-// Made before the workers start: the note slots that entries may look up, so that the workers
-// only read the note table.
+// The workers read notes through NoteHolder's reads, which never create a note, so the note
+// table stays as the import left it.
 class EntryPipeline {
   public:
     EntryPipeline(const FamilyTree& tree, const EntryOptions& options, bool separateAncestorChart,
@@ -52,14 +53,10 @@ class EntryPipeline {
     static constexpr std::size_t kSlotsPerWorker = 12;
 
     // The rendered entries of one chunk of individuals.
-    struct Chunk {
-        std::string text[RenderedEntry::kPartCount];
-        struct Spans {
-            std::uint32_t end[RenderedEntry::kPartCount];
-            bool written[RenderedEntry::kPartCount];
-        };
-        std::vector<Spans> entries;
+    struct Written {
+        bool part[RenderedEntry::kPartCount];
     };
+    using Chunk = ChunkBuffer<RenderedEntry::kPartCount, Written>;
     class Renderer;
 
     void Render(std::size_t number, Chunk& chunk, EntryWriter& writer);
@@ -74,7 +71,7 @@ class EntryPipeline {
     std::size_t currentChunk_ = SIZE_MAX;
     std::size_t currentSlot_ = 0;
     RenderedEntry current_;
-    // Started once the note slots are made; last, so that its workers stop before the slots go.
+    // Last, so that its workers stop before the slots go.
     std::optional<ChunkPipeline> chunks_;
 };
 

@@ -83,8 +83,7 @@ IndexRowSource::IndexRowSource(const FamilyTree& tree, bool firstBold, bool with
 }
 
 void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) const {
-    chunk.text.clear();
-    chunk.rows.clear();
+    chunk.Clear();
     const std::string* previous = nullptr;
     if (first > 0) {
         previous = &tree_.GetIndividual(sorted_[first - 1])->surname();
@@ -99,11 +98,10 @@ void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) c
         }
         const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
         const bool bold = firstBold_ != (counter % 2 == 1);
-        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_, chunk.text);
+        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_, chunk.Text(0));
         const std::string& surname = individual.surname();
-        chunk.rows.push_back(Chunk::Row{static_cast<std::uint32_t>(chunk.text.size()), &surname,
-                                        individual.sortPosition(),
-                                        previous != nullptr && *previous == surname});
+        chunk.EndItem() = RowFacts{&surname, individual.sortPosition(),
+                                   previous != nullptr && *previous == surname};
         previous = &surname;
     }
 }
@@ -122,9 +120,8 @@ const IndexRow& IndexRowSource::Take(std::size_t counter) {
         index = counter - number * kChunkSize;
     }
     const Chunk& chunk = slots_[currentSlot_];
-    const std::uint32_t begin = index == 0 ? 0 : chunk.rows[index - 1].end;
-    const Chunk::Row& row = chunk.rows[index];
-    current_.cells = std::string_view(chunk.text).substr(begin, row.end - begin);
+    const RowFacts& row = chunk.ItemAt(index);
+    current_.cells = chunk.PartOf(index, 0);
     current_.surname = row.surname;
     current_.sortPosition = row.sortPosition;
     current_.sameSurnameAsPrevious = row.sameSurnameAsPrevious;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/chunk_buffer.h"
 #include "html/chunk_pipeline.h"
 
 namespace tavorin {
@@ -46,16 +47,12 @@ class IndexRowSource {
   private:
     static constexpr std::size_t kChunkSize = 256;  // rows rendered as one piece
 
-    struct Chunk {
-        std::string text;
-        struct Row {
-            std::uint32_t end;
-            const std::string* surname;
-            std::uint64_t sortPosition;
-            bool sameSurnameAsPrevious;
-        };
-        std::vector<Row> rows;
+    struct RowFacts {
+        const std::string* surname;
+        std::uint64_t sortPosition;
+        bool sameSurnameAsPrevious;
     };
+    using Chunk = ChunkBuffer<1, RowFacts>;
     class Renderer;
 
     // Renders the rows from `first` up to `last` (exclusive) into `chunk`.

@@ -75,6 +75,24 @@ TEST(ChunkPipeline, AFailureToMakeARendererReachesTheConsumer) {
     EXPECT_THROW(pipeline.Take(0), std::runtime_error);
 }
 
+TEST(ChunkPipeline, RefusesATakeOutOfTurn) {
+    // Chunks taken in turn first, then the number asked for out of turn; three chunks.
+    struct Case {
+        std::size_t takenBefore;
+        std::size_t asked;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{1, 2}, Case{2, 0}, Case{3, 3}}) {
+        Slots slots(2);
+        ChunkPipeline pipeline(3, 2, 2, slots.Factory(SIZE_MAX));
+        for (std::size_t n = 0; n < c.takenBefore; ++n) {
+            pipeline.Take(n);
+        }
+        EXPECT_THROW(pipeline.Take(c.asked), std::logic_error)
+            << c.takenBefore << " taken, then " << c.asked;
+        // Refused, the pipeline still stops without waiting for anything.
+    }
+}
+
 TEST(ChunkPipeline, StopsWithoutTakingAnything) {
     Slots slots(2);
     { ChunkPipeline pipeline(1000, 2, 3, slots.Factory(SIZE_MAX)); }
