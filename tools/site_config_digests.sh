@@ -16,6 +16,8 @@ if [[ $# -lt 1 ]]; then
 fi
 build=$(cd "$1" && pwd)
 work=${2:-${TMPDIR:-/tmp}/tavorin-configs}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
 cli="$build/tavorin-cli"
 for program in "$cli" "$build/bench/site_bench"; do
     if [[ ! -x $program ]]; then
@@ -54,7 +56,9 @@ make_site() {
     for assignment in "$@"; do
         sets+=(-s "$assignment")
     done
-    "$cli" -q -c "$empty_ini" -o "$site" "${sets[@]}" "$tree" >/dev/null
+    # The text index names the GEDCOM file as given: a name relative to the work folder keeps
+    # the sites of two work folders comparable.
+    (cd "$work" && "$cli" -q -c "$empty_ini" -o "$site" "${sets[@]}" "$(basename "$tree")" >/dev/null)
     printf '%-16s %s\n' "$name" "$(digest "$site")"
 }
 
