@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "../settings/gendex_guard.h"
 #include "browser_tags.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
-#include "gendex_guard.h"
-#include "html/export_options.h"
+#include "html/export_driver.h"
 #include "services/markup_allowlist.h"
 #include "services/markup_sanitizer.h"
 #include "services/string_setter.h"
+#include "settings/export_options.h"
 #include "test_files.h"
 
 namespace tavorin {
@@ -170,7 +171,7 @@ class StoredMarkup : public testing::TempFolderTest {
         fs::create_directories(folder);
         const fs::path file = folder / fileName;
         std::ofstream(file, std::ios::binary) << gedcom;
-        FamilyTree tree;
+        FamilyTree tree{WriteSite};
         std::string error;
         TemplateStringSetter errorSink(error);
         EXPECT_TRUE(tree.Import(file.string(), windowManager_, 0, errorSink)) << error;
