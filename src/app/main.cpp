@@ -17,15 +17,12 @@ int main(int argc, char** argv) {
         }
         const QString settingsFile = QFile::decodeName(QByteArray::fromStdString(
             tavorin::SettingsFilePath(tavorin::ProcessEnvironment()).string()));
-        if (auto exit = tavorin::AnswerHelpOrVersion(arguments, QString::fromLatin1(tavorin::kVersionText),
-                                                     settingsFile, std::cout)) {
+        if (auto exit = tavorin::AnswerHelpOrVersion(
+                arguments, QString::fromLatin1(tavorin::kVersionText), settingsFile, std::cout)) {
             return *exit;
         }
-        // The settings file is found, and carried over from the older location, before any
-        // window exists.
-        tavorin::SettingsStore store;
         tavorin::CTavorinApp app(argc, argv);
-        return app.InitInstance(store);
+        return app.InitInstance();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavorin: %s\n", error.what());
         return 1;

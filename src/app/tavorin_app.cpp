@@ -20,11 +20,14 @@ CTavorinApp::CTavorinApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(AppIcon());
 }
 
-int CTavorinApp::InitInstance(SettingsStore& store) {
+int CTavorinApp::InitInstance() {
     WindowArguments arguments;
     if (auto exit = ParseWindowArguments(QCoreApplication::arguments(), arguments, std::cerr)) {
         return *exit;
     }
+    // The settings file is found, and carried over from the older location, before any window
+    // exists (and only once the command line is known to be right).
+    SettingsStore store;
     QtPlatformDialogs dialogs;
     if (!store.LastError().empty()) {
         dialogs.ShowMessage(nullptr, QStringLiteral("Tavorin"),

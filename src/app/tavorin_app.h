@@ -6,7 +6,6 @@
 namespace tavorin {
 
 class CTavorinDlg;
-class SettingsStore;
 
 // The desktop program: shows the main window modally and ends when it closes.
 class CTavorinApp final : public QApplication {
@@ -14,9 +13,9 @@ class CTavorinApp final : public QApplication {
   public:
     CTavorinApp(int& argc, char** argv);
 
-    // Reads the GEDCOM files of the command line (see window_arguments.h), makes the main window
-    // on `store`, runs it and returns the program's exit code.
-    int InitInstance(SettingsStore& store);
+    // Reads the GEDCOM files of the command line (see window_arguments.h), makes the settings
+    // store and the main window on it, runs the window and returns the program's exit code.
+    int InitInstance();
 };
 
 // Shows `window`, imports `files` (absolute paths) into it once it is on screen, as its Import
