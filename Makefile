@@ -1,12 +1,14 @@
 # Set-up and everyday commands. Every target installs what is missing first.
 BUILD_DIR ?= build
 SAN_DIR   ?= build-sanitize
+TSAN_DIR  ?= build-tsan
 FUZZ_DIR  ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build check check-sanitize fuzz demo bench install package clean
+.PHONY: all deps configure build check check-sanitize check-tsan fuzz demo bench install package \
+	clean
 
 all: build
 
@@ -28,6 +30,17 @@ check-sanitize: deps
 		-DTAVORIN_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(SAN_DIR) -j $(JOBS)
 	@cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The tests whose code runs on several threads (the import's line reader, the export workers,
+# whole sites made by tavorin-cli) and the export of a 20,000-person tree, under the thread
+# sanitizer, without the desktop program and the benchmarks. The first report ends the program
+# that made it, and so fails its test; TSAN_OPTIONS may add further options.
+check-tsan: deps
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORIN_TSAN=ON \
+		-DTAVORIN_BUILD_APP=OFF -DTAVORIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS)
+	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 $$TSAN_OPTIONS" \
+		ctest --output-on-failure -j $(JOBS) -L threads
 
 # Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer, address and undefined
 # sanitizers); findings land in $(FUZZ_DIR)/fuzz/artifacts.
@@ -67,4 +80,4 @@ package: build
 	@ls $(BUILD_DIR)/tavorin_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

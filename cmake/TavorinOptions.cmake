@@ -19,6 +19,16 @@ if(TAVORIN_SANITIZE)
     target_link_options(tavorin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer cannot share a program with the address sanitizer, so it has a build of its
+# own (make check-tsan). A report ends the program with a failure; TSAN_OPTIONS may add more.
+if(TAVORIN_TSAN)
+    if(TAVORIN_SANITIZE OR TAVORIN_FUZZ)
+        message(FATAL_ERROR "TAVORIN_TSAN cannot be combined with TAVORIN_SANITIZE or TAVORIN_FUZZ")
+    endif()
+    target_compile_options(tavorin_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(tavorin_options INTERFACE -fsanitize=thread)
+endif()
+
 # Fuzzing instruments every library for coverage; the fuzz programs add the libFuzzer driver.
 if(TAVORIN_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
