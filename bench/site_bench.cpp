@@ -125,6 +125,8 @@ void RunInChild(const Options& options, const fs::path& file, const fs::path& si
     tavorin::WindowSettings settings =
         tavorin::LoadSettings(settingsFile, tavorin::ProcessEnvironment());
     settings.Export.Folder = site.string();
+    // Who counts as living depends on the year; the year of the banner keeps sites comparable.
+    settings.Export.CurrentYear = 2024;
 
     tavorin::HeadlessWindowManager windowManager;
     std::tm banner{};

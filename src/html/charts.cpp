@@ -8,6 +8,7 @@
 #include "gedcom/family.h"
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
+#include "html/site_privacy.h"
 #include "pages/links.h"
 #include "services/markup_sanitizer.h"
 
@@ -38,11 +39,17 @@ void AppendDecimal(int value, std::string& text) {
 
 }  // namespace
 
+ChartWriter::ChartWriter(const FamilyTree& tree) : ChartWriter(tree, SitePrivacy::ShowEveryone()) {}
+
 bool ChartWriter::OnPath(std::int64_t record) const {
     return std::find(path_.begin(), path_.end(), record) != path_.end();
 }
 
 void ChartWriter::AppendLink(std::int64_t record, const Individual& individual) {
+    if (privacy_.HidesPerson(record)) {
+        text_ += kLivingPlaceholder;
+        return;
+    }
     name_.clear();
     individual.AppendFullName(name_);
     AppendPersonLink(individual.sortPosition(), record, name_, text_);
@@ -180,6 +187,21 @@ bool ChartWriter::WriteDescendantChart(std::string_view indent, std::int64_t rec
     return true;
 }
 
+void ChartWriter::AppendMarriages(const Family& family) {
+    if (privacy_.HidesFamily(family)) {
+        return;
+    }
+    for (const GenEvent& event : family.events()) {
+        if (event.GetKind() == EventKind::Marriage && event.HasDateOrPlace() &&
+            event.IsIncluded()) {
+            text_ += "  <B>";
+            text_ += event.GetLabel();
+            text_ += ":</B> ";
+            text_ += event.Render(", ", false);
+        }
+    }
+}
+
 void ChartWriter::DrawDescendant(std::int64_t record, int depth, std::string_view childLabel) {
     const Individual& individual = *tree_.GetIndividual(record);
     if (depth > 0 || separate_) {
@@ -210,15 +232,7 @@ void ChartWriter::DrawDescendant(std::int64_t record, int depth, std::string_vie
             }
             text_ += "  =";
             AppendLink(partner, *partnerRecord);
-            for (const GenEvent& event : family->events()) {
-                if (event.GetKind() == EventKind::Marriage && event.HasDateOrPlace() &&
-                    event.IsIncluded()) {
-                    text_ += "  <B>";
-                    text_ += event.GetLabel();
-                    text_ += ":</B> ";
-                    text_ += event.Render(", ", false);
-                }
-            }
+            AppendMarriages(*family);
             text_ += '\n';
         } else if (!family->children().empty()) {
             for (int i = 0; i < depth; ++i) {

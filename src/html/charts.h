@@ -8,8 +8,10 @@
 
 namespace tavorin {
 
+class Family;
 class FamilyTree;
 class Individual;
+class SitePrivacy;
 
 // The two text charts of an individual's entry, drawn inside "<PRE>": the ancestor chart (a
 // sideways pedigree, fathers above and mothers below, joined by "/-", "\-" and "| " strokes)
@@ -25,9 +27,14 @@ class Individual;
 // One writer serves a whole export: it keeps its buffers from chart to chart. Each chart is
 // assembled in memory and written to the stream in large pieces; stream failures propagate as
 // the stream raises them. Individuals' sort positions must be set (the links use them).
+//
+// Under `privacy` a person left off the site is drawn as "Living" without a link, and the
+// marriages of a family whose details are hidden are not shown.
 class ChartWriter {
   public:
-    explicit ChartWriter(const FamilyTree& tree) : tree_(tree) {}
+    explicit ChartWriter(const FamilyTree& tree);
+    ChartWriter(const FamilyTree& tree, const SitePrivacy& privacy)
+        : tree_(tree), privacy_(privacy) {}
     ChartWriter(const ChartWriter&) = delete;
     ChartWriter& operator=(const ChartWriter&) = delete;
 
@@ -51,6 +58,8 @@ class ChartWriter {
     void DrawAncestor(std::int64_t record, int depth, int labelType);
     void DrawDescendant(std::int64_t record, int depth, std::string_view childLabel);
     void AppendLink(std::int64_t record, const Individual& individual);
+    // The included, dated or placed marriages of `family`, each as "  <B>label:</B> text".
+    void AppendMarriages(const Family& family);
     // "<B>" + the individual's name + "</B>\n": the charted individual on the people page.
     void AppendBoldName(const Individual& individual);
     void AppendHeading(std::string_view title, std::int64_t record, const Individual& individual);
@@ -61,6 +70,7 @@ class ChartWriter {
     void Flush();
 
     const FamilyTree& tree_;
+    const SitePrivacy& privacy_;
     // Set for the chart being written.
     std::ostream* stream_ = nullptr;
     std::string_view indent_;

@@ -51,7 +51,7 @@ class CaptureBuf final : public std::streambuf {
 class EntryPipeline::Renderer final : public ChunkPipeline::Renderer {
   public:
     explicit Renderer(EntryPipeline& pipeline)
-        : pipeline_(pipeline), writer_(pipeline.tree_, pipeline.options_) {}
+        : pipeline_(pipeline), writer_(pipeline.tree_, pipeline.options_, pipeline.privacy_) {}
     void Render(std::size_t number, std::size_t slot) override {
         pipeline_.Render(number, pipeline_.slots_[slot], writer_);
     }
@@ -61,14 +61,17 @@ class EntryPipeline::Renderer final : public ChunkPipeline::Renderer {
     EntryWriter writer_;
 };
 
-EntryPipeline::EntryPipeline(const FamilyTree& tree, const EntryOptions& options,
+EntryPipeline::EntryPipeline(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
+                             const SitePrivacy& privacy, const EntryOptions& options,
                              bool separateAncestorChart, bool separateDescendantChart,
                              unsigned workers)
     : tree_(tree),
+      sorted_(sorted),
+      privacy_(privacy),
       options_(options),
       separateAncestorChart_(separateAncestorChart),
       separateDescendantChart_(separateDescendantChart),
-      chunkCount_((tree.sortedIndividuals().size() + kChunkSize - 1) / kChunkSize),
+      chunkCount_((sorted.size() + kChunkSize - 1) / kChunkSize),
       slots_(kSlotsPerWorker * static_cast<std::size_t>(std::max(workers, 1u))) {
     chunks_.emplace(chunkCount_, slots_.size(), workers,
                     [this] { return std::make_unique<Renderer>(*this); });
@@ -87,7 +90,7 @@ void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer
         buffers[part].Target(chunk.Text(part));
     }
 
-    const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+    const std::vector<std::int64_t>& sorted = sorted_;
     const std::size_t first = number * kChunkSize;
     const std::size_t last = std::min(first + kChunkSize, sorted.size());
     for (std::size_t counter = first; counter < last; ++counter) {

@@ -13,6 +13,7 @@
 namespace tavorin {
 
 class FamilyTree;
+class SitePrivacy;
 
 // The text that EntryWriter::WriteEntry gave each of the four entry streams for one
 // individual, and whether it wrote to that stream at all.
@@ -22,7 +23,8 @@ struct RenderedEntry {
     bool written[kPartCount] = {};
 };
 
-// Renders the entries of the tree's individuals, in sort order, on worker threads ahead of the
+// Renders the entries of the individuals of `sorted` (in sort order, kept by the caller) under
+// `privacy` (kept by the caller too), on worker threads ahead of the
 // page writer, which takes them one by one in the same order and writes them to its page
 // streams. The entries are those EntryWriter writes, byte for byte: each worker has a writer of
 // its own over the tree, which nobody changes meanwhile. The workers touch no page, stream or
@@ -36,11 +38,12 @@ struct RenderedEntry {
 // table stays as the import left it.
 class EntryPipeline {
   public:
-    EntryPipeline(const FamilyTree& tree, const EntryOptions& options, bool separateAncestorChart,
-                  bool separateDescendantChart, unsigned workers);
+    EntryPipeline(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
+                  const SitePrivacy& privacy, const EntryOptions& options,
+                  bool separateAncestorChart, bool separateDescendantChart, unsigned workers);
     // Destruction stops and joins the workers, also while an exception unwinds the page writer.
 
-    // The entry of the individual at place `counter` of the sorted index. Call with 0, 1, 2, ...
+    // The entry of the individual at place `counter` of `sorted`. Call with 0, 1, 2, ...
     // in turn; the result stays valid until the next call. Rethrows a worker's failure.
     const RenderedEntry& Take(std::size_t counter);
 
@@ -62,6 +65,8 @@ class EntryPipeline {
     void Render(std::size_t number, Chunk& chunk, EntryWriter& writer);
 
     const FamilyTree& tree_;
+    const std::vector<std::int64_t>& sorted_;
+    const SitePrivacy& privacy_;
     const EntryOptions options_;
     const bool separateAncestorChart_;
     const bool separateDescendantChart_;

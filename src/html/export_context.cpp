@@ -1,5 +1,6 @@
 #include "html/export_context.h"
 
+#include "gedcom/family_tree.h"
 #include "html/page_frame.h"
 #include "pages/path_separator.h"
 #include "services/text_helpers.h"
@@ -43,12 +44,27 @@ ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
     : tree(tree),
       windowManager(windowManager),
       options(options),
+      privacy(tree, options),
       outputFolder(NormaliseFolder(options.Folder)),
       encodedMailto(EncodeAsCharRefs("mailto:")),
       encodedEMail(EncodeAsCharRefs(options.EMailAddress)),
       separatorBlock(SeparatorBlock()),
       ancestorIndent(options.AncestorIndent, ' '),
-      descendentIndent(options.DescendentIndent, ' ') {}
+      descendentIndent(options.DescendentIndent, ' ') {
+    if (privacy.mode() == 2 && privacy.LivingCount() > 0) {
+        hidesAnyone_ = true;
+        shownIndividuals_.reserve(tree.sortedIndividuals().size());
+        for (const std::int64_t record : tree.sortedIndividuals()) {
+            if (!privacy.HidesPerson(record)) {
+                shownIndividuals_.push_back(record);
+            }
+        }
+    }
+}
+
+const std::vector<std::int64_t>& ExportContext::SortedIndividuals() const {
+    return hidesAnyone_ ? shownIndividuals_ : tree.sortedIndividuals();
+}
 
 void ExportContext::AppendSiteLinks(std::string& text) const {
     const bool flat = GetUseFlatDirectoryStructure();

@@ -7,6 +7,7 @@
 
 #include "html/html_stream.h"
 #include "html/initial_letter_groups.h"
+#include "html/site_privacy.h"
 #include "settings/export_options.h"
 
 namespace tavorin {
@@ -32,6 +33,8 @@ struct ExportContext {
     IWindowManager& windowManager;
     // The export's own copy of the options.
     const ExportOptions options;
+    // What the site shows of living people; decided before the first page.
+    const SitePrivacy privacy;
 
     // `Folder` with "/" made the path separator and a separator at the end; empty stays empty.
     // Page paths are this + the page's relative name.
@@ -70,11 +73,20 @@ struct ExportContext {
     // What the export could not do while it went on (ExportResult::warnings).
     std::vector<std::string> warnings;
 
+    // The individuals on the site, in sort order: the tree's sorted index less the people
+    // `privacy` leaves out altogether. Every page phase walks this list.
+    const std::vector<std::int64_t>& SortedIndividuals() const;
+
     // Appends the links that close the index and people pages, each line ending with "<BR>\n":
     // "Go To" the surname list, "Go To" the home page when there is one (with "../" in front
     // of a relative address on a page in a sub-folder), and the encoded e-mail link when
     // there is an address.
     void AppendSiteLinks(std::string& text) const;
+
+  private:
+    // The sorted index less the hidden people, when privacy hides anyone.
+    std::vector<std::int64_t> shownIndividuals_;
+    bool hidesAnyone_ = false;
 };
 
 // Reports the progress of one phase: before entry `counter` of `total`, the percentage

@@ -27,7 +27,7 @@ void LearnInitialLetters(ExportContext& context) {
     TemplateStringSetter letterSink(letter);
     TemplateStringSetter indexLetterSink(indexLetter);
     const std::string* previousSurname = nullptr;
-    for (const std::int64_t record : context.tree.sortedIndividuals()) {
+    for (const std::int64_t record : context.SortedIndividuals()) {
         const Individual& individual = *context.tree.GetIndividual(record);
         // Neighbours share surnames; the letters of a repeated surname are the same.
         if (previousSurname == nullptr || *previousSurname != individual.surname()) {
@@ -50,7 +50,7 @@ void NumberAndGroup(ExportContext& context) {
     bool anyLetter = false;
     std::uint64_t counter = 0;
     const Individual* groupFirst = nullptr;
-    for (const std::int64_t record : context.tree.sortedIndividuals()) {
+    for (const std::int64_t record : context.SortedIndividuals()) {
         Individual& individual = *context.tree.GetIndividual(record);
         const bool newSurname =
             groupFirst == nullptr || groupFirst->surname() != individual.surname();
@@ -112,7 +112,7 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     if (options.IncludeNotes) {
         WriteRelationshipNotes(context);
     }
-    return ExportResult{std::move(context.warnings)};
+    return ExportResult{std::move(context.warnings), context.privacy.LivingCount()};
 }
 
 }  // namespace tavorin

@@ -33,7 +33,7 @@ class IndexWriter {
     explicit IndexWriter(ExportContext& context)
         : context_(context),
           page_(context.mainStream),
-          sorted_(context.tree.sortedIndividuals()),
+          sorted_(context.SortedIndividuals()),
           blockSize_(static_cast<std::uint64_t>(GetIndexBlockSize())),
           perPage_(blockSize_ * static_cast<std::uint64_t>(GetIndexBlocksPerFile())),
           flat_(GetUseFlatDirectoryStructure()),
@@ -44,7 +44,7 @@ class IndexWriter {
         // processor to spare, their rows are rendered ahead on another thread; the letters,
         // anchors, pages and progress stay here. A second worker gained nothing on two
         // processors: this thread's own work is the larger part.
-        IndexRowSource rows(context_.tree, indexBoldToggle,
+        IndexRowSource rows(context_.tree, sorted_, context_.privacy, indexBoldToggle,
                             context_.options.IncludePlaceOfBirthInIndex,
                             std::min(ChunkPipeline::WorkersForThisMachine(), 1u), kRowsAheadFrom);
         PhaseProgress progress(context_.windowManager, sorted_.size());

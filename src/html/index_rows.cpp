@@ -6,6 +6,7 @@
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
 #include "html/prefetch_object.h"
+#include "html/site_privacy.h"
 #include "pages/links.h"
 #include "services/markup_sanitizer.h"
 
@@ -41,7 +42,7 @@ constexpr std::size_t kPrefetchAhead = 8;
 }  // namespace
 
 void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
-                         bool withPlace, std::string& row) {
+                         bool withPlace, bool hideDetails, std::string& row) {
     if (bold) {
         row += "<B>";
     }
@@ -51,9 +52,13 @@ void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool
         row += "</B>";
     }
     row += "</TD><TD WIDTH=\"25\"></TD><TD>";
-    AppendEventCell(individual.events().FindBirth(), bold, withPlace, row);
+    if (!hideDetails) {
+        AppendEventCell(individual.events().FindBirth(), bold, withPlace, row);
+    }
     row += "</TD><TD WIDTH=\"25\"></TD><TD>";
-    AppendEventCell(individual.events().FindDeath(), bold, withPlace, row);
+    if (!hideDetails) {
+        AppendEventCell(individual.events().FindDeath(), bold, withPlace, row);
+    }
     row += "</TD></TR>\n";
 }
 
@@ -70,9 +75,14 @@ class IndexRowSource::Renderer final : public ChunkPipeline::Renderer {
     IndexRowSource& source_;
 };
 
-IndexRowSource::IndexRowSource(const FamilyTree& tree, bool firstBold, bool withPlace,
+IndexRowSource::IndexRowSource(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
+                               const SitePrivacy& privacy, bool firstBold, bool withPlace,
                                unsigned workers, std::size_t aheadFrom)
-    : tree_(tree), sorted_(tree.sortedIndividuals()), firstBold_(firstBold), withPlace_(withPlace) {
+    : tree_(tree),
+      sorted_(sorted),
+      privacy_(privacy),
+      firstBold_(firstBold),
+      withPlace_(withPlace) {
     if (workers == 0 || sorted_.size() < aheadFrom) {
         slots_.resize(1);
         return;
@@ -98,7 +108,8 @@ void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) c
         }
         const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
         const bool bold = firstBold_ != (counter % 2 == 1);
-        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_, chunk.Text(0));
+        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_,
+                            privacy_.HidesDetails(sorted_[counter]), chunk.Text(0));
         const std::string& surname = individual.surname();
         chunk.EndItem() = RowFacts{&surname, individual.sortPosition(),
                                    previous != nullptr && *previous == surname};

@@ -14,13 +14,15 @@ namespace tavorin {
 
 class FamilyTree;
 class Individual;
+class SitePrivacy;
 
 // Appends the part of an index row that depends on the individual alone: the name link (bold
 // when asked), then the birth and death cells with their abbreviations, dates and, when
-// `withPlace`, places, up to and including the row's end. What comes before the name link in
-// the row's first cell (letter and surname anchors) is the page writer's.
+// `withPlace`, places, up to and including the row's end; with `hideDetails` both cells stay
+// empty. What comes before the name link in the row's first cell (letter and surname anchors)
+// is the page writer's.
 void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
-                         bool withPlace, std::string& row);
+                         bool withPlace, bool hideDetails, std::string& row);
 
 // One individual's row as IndexRowSource hands it over.
 struct IndexRow {
@@ -30,14 +32,17 @@ struct IndexRow {
     bool sameSurnameAsPrevious;  // the previous row has the same surname; false for the first
 };
 
-// The rows of the index of people in sort order, the row at place `counter` in bold when
+// The rows of the index of people for the individuals of `sorted` (in sort order, kept by the
+// caller), the row at place `counter` in bold when
 // `firstBold` differs from whether counter is odd (the bold toggle alternates with every row).
 // From `aheadFrom` individuals on, with `workers` > 0, worker threads render the rows ahead
 // while the page writer takes them; otherwise each row is rendered when taken. Either way the
 // rows are the same bytes. The workers only read the tree, which nobody changes meanwhile.
+// The birth and death cells of the people whose details `privacy` hides stay empty.
 class IndexRowSource {
   public:
-    IndexRowSource(const FamilyTree& tree, bool firstBold, bool withPlace, unsigned workers,
+    IndexRowSource(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
+                   const SitePrivacy& privacy, bool firstBold, bool withPlace, unsigned workers,
                    std::size_t aheadFrom);
 
     // The row at place `counter` of the sorted index. Call with 0, 1, 2, ... in turn; the
@@ -60,6 +65,7 @@ class IndexRowSource {
 
     const FamilyTree& tree_;
     const std::vector<std::int64_t>& sorted_;
+    const SitePrivacy& privacy_;
     const bool firstBold_;
     const bool withPlace_;
 

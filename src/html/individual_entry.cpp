@@ -7,6 +7,7 @@
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
 #include "gedcom/pedigree.h"
+#include "html/site_privacy.h"
 #include "pages/links.h"
 #include "pages/note_format.h"
 #include "services/markup_sanitizer.h"
@@ -34,10 +35,14 @@ constexpr std::string_view kSeparator = ", ";
 }  // namespace
 
 EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options)
-    : tree_(tree), options_(options), charts_(tree), prefetch_(tree) {}
+    : EntryWriter(tree, options, SitePrivacy::ShowEveryone()) {}
 
-bool EntryWriter::HasNotes(const Individual& individual) const {
-    return options_.includeNotes && individual.HasNotes();
+EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options,
+                         const SitePrivacy& privacy)
+    : tree_(tree), options_(options), privacy_(privacy), charts_(tree, privacy), prefetch_(tree) {}
+
+bool EntryWriter::HasNotes(const Individual& individual, std::int64_t record) const {
+    return options_.includeNotes && !privacy_.HidesDetails(record) && individual.HasNotes();
 }
 
 void EntryWriter::OpenList() {
@@ -55,6 +60,10 @@ void EntryWriter::CloseList(std::string_view closing) {
 }
 
 void EntryWriter::AppendLink(std::int64_t record, const Individual& individual) {
+    if (privacy_.HidesPerson(record)) {
+        main_ += kLivingPlaceholder;
+        return;
+    }
     otherName_.clear();
     individual.AppendFullName(otherName_);
     AppendPersonLink(individual.sortPosition(), record, otherName_, main_);
@@ -77,7 +86,7 @@ void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& indi
     listOpen_ = false;
     name_.clear();
     individual.AppendFullName(name_);
-    const bool hasNotes = HasNotes(individual);
+    const bool hasNotes = HasNotes(individual, record);
 
     AppendPersonHeading(record, name_, main_);
     if (hasNotes) {
@@ -86,10 +95,10 @@ void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& indi
         AppendPersonHeading(record, title_, notes_);
     }
     WriteParents(individual);
-    if (options_.includeNotes && !individual.note().IsEmpty()) {
+    if (hasNotes && !individual.note().IsEmpty()) {
         AppendHtml(individual.note().GetNote(), notes_);
     }
-    WriteEvents(individual);
+    WriteEvents(individual, record);
     CloseList("</UL><BR>\n");
     WritePartnerships(individual, record);
     CloseList("</UL><BR>\n");
@@ -154,7 +163,10 @@ void EntryWriter::AppendEventNotes(const GenEvent& event) {
 }
 
 // Every event opens the list, also one that is not shown.
-void EntryWriter::WriteEvents(const Individual& individual) {
+void EntryWriter::WriteEvents(const Individual& individual, std::int64_t record) {
+    if (privacy_.HidesDetails(record)) {
+        return;
+    }
     for (const GenEvent& event : individual.events()) {
         OpenList();
         if (!event.IsIncluded()) {
@@ -183,12 +195,13 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
         }
         const std::int64_t partner =
             family->husband() == record ? family->wife() : family->husband();
+        const bool hideFamily = privacy_.HidesFamily(*family);
         if (const Individual* person = tree_.GetIndividual(partner); person != nullptr) {
             main_ += "<LI><B>Partnership with:</B> ";
             AppendLink(partner, *person);
             main_ += "<BR>\n";
             for (const GenEvent& event : family->events()) {
-                if (event.IsIncluded()) {
+                if (!hideFamily && event.IsIncluded()) {
                     main_ += "  <B>";
                     AppendSanitizedMarkup(event.GetLabel(), main_);
                     main_ += ":</B> ";
@@ -199,7 +212,7 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
         } else if (!family->children().empty()) {
             main_ += "<LI><B>Partnership with:</B> (Unknown)<BR>\n";
         }
-        if (options_.includeNotes && family->HasNotes()) {
+        if (options_.includeNotes && !hideFamily && family->HasNotes()) {
             AppendRelationshipNotesLink(link.family, main_);
             main_ += "<BR>";
         }
@@ -221,7 +234,9 @@ void EntryWriter::WriteChildren(const Family& family) {
         main_ += link.pedigreeLabel();
         main_ += ":</B> ";
         AppendLink(link.child, *child);
-        if (const GenEvent* birth = child->events().FindBirth(); birth != nullptr) {
+        const GenEvent* birth =
+            privacy_.HidesDetails(link.child) ? nullptr : child->events().FindBirth();
+        if (birth != nullptr) {
             main_ += "<B> ";
             main_ += birth->GetLabel();
             main_ += ":</B> ";

@@ -14,6 +14,7 @@ class Family;
 class FamilyTree;
 class GenEvent;
 class Individual;
+class SitePrivacy;
 
 // What an export asks of every entry: notes, and each chart with its depth and indentation.
 struct EntryOptions {
@@ -45,15 +46,21 @@ struct EntryStreams {
 // One writer serves a whole export and reuses its buffers; the individuals' sort positions
 // must be set. Text is written as stored, without escaping. Stream failures propagate as the
 // streams raise them.
+//
+// Under `privacy` the entry of a person whose details are hidden lists no events and has no
+// notes part; a family whose details are hidden shows no events and no relationship-notes
+// link; a relative left off the site is written as "Living" without a link, and a hidden
+// child's birth is not shown.
 class EntryWriter {
   public:
     EntryWriter(const FamilyTree& tree, const EntryOptions& options);
+    EntryWriter(const FamilyTree& tree, const EntryOptions& options, const SitePrivacy& privacy);
     EntryWriter(const EntryWriter&) = delete;
     EntryWriter& operator=(const EntryWriter&) = delete;
 
-    // True when the entry of `individual` has a notes part: notes are included, and its own
-    // note or an included event's note has text.
-    bool HasNotes(const Individual& individual) const;
+    // True when the entry of `individual` (record index `record`) has a notes part: notes are
+    // included, its details are shown, and its own note or an included event's note has text.
+    bool HasNotes(const Individual& individual, std::int64_t record) const;
 
     // Writes the entry of `individual`, whose record index is `record`.
     void WriteEntry(const EntryStreams& streams, const Individual& individual, std::int64_t record);
@@ -62,7 +69,7 @@ class EntryWriter {
     void OpenList();
     void CloseList(std::string_view closing);
     void WriteParents(const Individual& individual);
-    void WriteEvents(const Individual& individual);
+    void WriteEvents(const Individual& individual, std::int64_t record);
     void WritePartnerships(const Individual& individual, std::int64_t record);
     void WriteChildren(const Family& family);
     void AppendLink(std::int64_t record, const Individual& individual);
@@ -74,6 +81,7 @@ class EntryWriter {
 
     const FamilyTree& tree_;
     const EntryOptions options_;
+    const SitePrivacy& privacy_;
     ChartWriter charts_;
     RelativesPrefetch prefetch_;
 

@@ -46,21 +46,21 @@ class IndividualPagesWriter {
                         options_.NumAncestorGenerations, context.ancestorIndent,
                         options_.IncludeDescendentChart, options_.NumDescendentGenerations,
                         context.descendentIndent},
-          entries_(context.tree, entryOptions_),
+          entries_(context.tree, entryOptions_, context.privacy),
           streams_{context.mainStream, context.notesStream, context.AncestorChartStream(),
                    context.DescendantChartStream()},
           navigation_(Navigation(context)) {}
 
     void Write() {
-        const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+        const std::vector<std::int64_t>& sorted = context_.SortedIndividuals();
         // With a processor to spare, the entries are rendered ahead on other threads while
         // this one writes the files; pages, progress and failures stay here.
         std::unique_ptr<EntryPipeline> pipeline;
         const unsigned workers = ChunkPipeline::WorkersForThisMachine();
         if (workers > 0 && sorted.size() >= kPipelineFrom) {
-            pipeline = std::make_unique<EntryPipeline>(tree_, entryOptions_,
-                                                       options_.SeparateAncestorChart,
-                                                       options_.SeparateDescendentChart, workers);
+            pipeline = std::make_unique<EntryPipeline>(
+                tree_, sorted, context_.privacy, entryOptions_, options_.SeparateAncestorChart,
+                options_.SeparateDescendentChart, workers);
         }
         pipeline_ = pipeline.get();
         PhaseProgress progress(context_.windowManager, sorted.size());
@@ -83,7 +83,7 @@ class IndividualPagesWriter {
     }
 
     void WriteIndividual(std::size_t counter) {
-        const std::int64_t record = tree_.sortedIndividuals()[counter];
+        const std::int64_t record = context_.SortedIndividuals()[counter];
         const Individual& individual = *tree_.GetIndividual(record);
         const std::uint64_t position = individual.sortPosition();
         const std::uint32_t page = PeoplePageNumber(position);
@@ -97,7 +97,7 @@ class IndividualPagesWriter {
         }
 
         WriteTextIndexRow(context_.textIndexStream, individual, pageName_, GetIndexFieldSeparator(),
-                          record, includeGedcomId_, line_);
+                          record, includeGedcomId_, context_.privacy.HidesDetails(record), line_);
         if (includeGedcomId_) {
             // The file name and identifier come from outside: no "--" in them may end the
             // comment.
@@ -114,7 +114,7 @@ class IndividualPagesWriter {
             entries_.WriteEntry(streams_, individual, record);
         }
         WriteText(context_.mainStream, navigation_);
-        if (entries_.HasNotes(individual)) {
+        if (entries_.HasNotes(individual, record)) {
             line_.assign("<DIV>Return to ");
             name_.clear();
             individual.AppendFullName(name_);
@@ -142,7 +142,7 @@ class IndividualPagesWriter {
         pageName_.clear();
         AppendPeopleFileName(position, pageName_);
 
-        const std::vector<std::int64_t>& sorted = tree_.sortedIndividuals();
+        const std::vector<std::int64_t>& sorted = context_.SortedIndividuals();
         title_.clear();
         tree_.GetIndividual(sorted[counter])->AppendFullName(title_);
         if (perFile_ > 1) {

@@ -59,7 +59,8 @@ void WriteRelationshipNotes(ExportContext& context) {
         progress.Report(index);
         const std::int64_t familyIndex = static_cast<std::int64_t>(index);
         const Family* family = tree.GetFamily(familyIndex);
-        if (family == nullptr || !family->HasNotes()) {
+        // The notes of a couple with a partner whose details stay off the site are theirs too.
+        if (family == nullptr || context.privacy.HidesFamily(*family) || !family->HasNotes()) {
             continue;
         }
         if (pageOpen && PeoplePageNumber(index) == pageNumber) {

@@ -65,7 +65,7 @@ void WriteTextIndexHeader(std::ostream& stream, std::string_view separator, bool
 
 void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
                         std::string_view separator, std::int64_t record, bool includeGedcomId,
-                        std::string& line) {
+                        bool hideDetails, std::string& line) {
     if (includeGedcomId) {
         line += individual.sourceFile();
         line += separator;
@@ -82,22 +82,22 @@ void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
     line += separator;
     line += individual.givenNames();
     line += separator;
-    AppendEventFields(individual.events().FindBirth(), separator, line);
+    AppendEventFields(hideDetails ? nullptr : individual.events().FindBirth(), separator, line);
     line += separator;
-    AppendEventFields(individual.events().FindDeath(), separator, line);
+    AppendEventFields(hideDetails ? nullptr : individual.events().FindDeath(), separator, line);
     line += '\n';
 }
 
 void WriteTextIndexRow(std::ostream& stream, const Individual& individual,
                        std::string_view pageName, std::string_view separator, std::int64_t record,
-                       bool includeGedcomId, std::string& line) {
+                       bool includeGedcomId, bool hideDetails, std::string& line) {
     // A text index that could not be opened leaves its stream failed: its rows are dropped.
     if (GetIndexRequired() == 0 || !stream.good() ||
         (individual.surname().empty() && individual.givenNames().empty())) {
         return;
     }
     line.clear();
-    AppendTextIndexRow(individual, pageName, separator, record, includeGedcomId, line);
+    AppendTextIndexRow(individual, pageName, separator, record, includeGedcomId, hideDetails, line);
     stream.write(line.data(), static_cast<std::streamsize>(line.size()));
     // Each line reaches the file at once, so other programs may read it while the export runs.
     stream.flush();

@@ -35,14 +35,15 @@ void WriteTextIndexHeader(std::ostream& stream, std::string_view separator, bool
 // `stream`, built in `line` (a buffer the caller reuses). Writes nothing when the text index
 // is not required, when `stream` is in a failed state, or when the individual has
 // neither surname nor given names. Birth and death are the first included birth-like and
-// death-like events; one without date and place counts as missing.
+// death-like events; one without date and place counts as missing, and so do both when
+// `hideDetails` (a living person's dates and places stay off the site).
 void WriteTextIndexRow(std::ostream& stream, const Individual& individual,
                        std::string_view pageName, std::string_view separator, std::int64_t record,
-                       bool includeGedcomId, std::string& line);
+                       bool includeGedcomId, bool hideDetails, std::string& line);
 
 // The row of `individual` appended to `line`, including the line end.
 void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
                         std::string_view separator, std::int64_t record, bool includeGedcomId,
-                        std::string& line);
+                        bool hideDetails, std::string& line);
 
 }  // namespace tavorin

@@ -37,6 +37,15 @@ struct ExportOptions {
     unsigned int DescendentIndent = 0;
     // Show the places of birth and death in the index of people.
     bool IncludePlaceOfBirthInIndex = false;
+
+    // What the site shows of people who count as living (gedcom/living_status.h): 0 everything,
+    // 1 their names only, 2 nothing ("Living" where a relative's entry or a chart names them).
+    int LivingPeople = 0;
+    // An event more than this many years ago makes a person count as deceased.
+    int LivingYears = 100;
+    // The year that counts as now for the rule; 0 takes it from the system clock. Tests and
+    // benchmarks set it, so that their sites do not change with the calendar.
+    int CurrentYear = 0;
 };
 
 }  // namespace tavorin

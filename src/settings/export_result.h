@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct ExportResult {
     // Complete sentences for the user, each naming the file concerned, in the order they
     // arose. Empty when everything asked for was written.
     std::vector<std::string> warnings;
+    // How many individuals counted as living under the LivingPeople setting; 0 when the site
+    // shows everyone.
+    std::uint64_t livingCount = 0;
 };
 
 }  // namespace tavorin

@@ -43,6 +43,8 @@ const std::vector<SettingKey>& KnownSettingKeys() {
             ini::kOpenInBrowser,
             ini::kImportDir,
             ini::kUseUtf8CharacterEncoding,
+            ini::kLivingPeople,
+            ini::kLivingYears,
         };
         for (int index = 0; index < kEventFlagCount; ++index) {
             all.push_back(EventSettingKey(index));

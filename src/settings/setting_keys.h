@@ -61,11 +61,18 @@ inline constexpr SettingKey kEMailAddress{"LINKS", "EMailAddress", "", kTextBuff
 inline constexpr SettingKey kHomePage{"LINKS", "HomePage", "", kTextBuffer};
 inline constexpr SettingKey kOpenInBrowser{"ACTIONS", "OpenInBrowser", "0", kTextBuffer};
 inline constexpr SettingKey kImportDir{"IMPORT", "ImportDir", "\\", 1000};
+inline constexpr SettingKey kLivingPeople{"PRIVACY", "LivingPeople", "0", kTextBuffer};
+inline constexpr SettingKey kLivingYears{"PRIVACY", "LivingYears", "100", kTextBuffer};
 // Only carried over by the migration; nothing depends on it.
 inline constexpr SettingKey kUseUtf8CharacterEncoding{"OUTPUT", "UseUtf8CharacterEncoding", "1",
                                                       kTextBuffer};
 
 inline constexpr std::size_t kEventFlagBuffer = 10;
+
+// The ranges of the privacy values; a hand-edited value outside is taken as the nearer end.
+inline constexpr int kLivingPeopleMax = 2;
+inline constexpr int kLivingYearsMin = 1;
+inline constexpr int kLivingYearsMax = 999;
 
 }  // namespace ini
 

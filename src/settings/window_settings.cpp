@@ -100,6 +100,9 @@ WindowSettings LoadSettings(const IniFile& file, const EnvironmentLookup& enviro
     out.HomePage = read.Text(kHomePage);
     window.OpenInBrowser = read.Bool(kOpenInBrowser);
 
+    out.LivingPeople = std::clamp(read.Int(kLivingPeople), 0, kLivingPeopleMax);
+    out.LivingYears = std::clamp(read.Int(kLivingYears), kLivingYearsMin, kLivingYearsMax);
+
     LoadEventSelection(file);
     return window;
 }
@@ -139,6 +142,8 @@ void WriteOptionSettings(IniFile& file, const WindowSettings& window) {
     write.Bool(kSeparateDescendentChart, in.SeparateDescendentChart);
     write.Bool(kIncludeAncestorChart, in.IncludeAncestorChart);
     write.Bool(kSeparateAncestorChart, in.SeparateAncestorChart);
+    write.Int(kLivingPeople, in.LivingPeople);
+    write.Int(kLivingYears, in.LivingYears);
 }
 
 bool SaveOptions(SettingsStore& store, const WindowSettings& window,

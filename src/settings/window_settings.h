@@ -23,11 +23,13 @@ struct WindowSettings {
 // Reads every setting but IMPORT/ImportDir from `file`, each with its default and buffer size,
 // in this order: tooltips and the index file; note options, flat layout, charts, notes and
 // style sheet; the folder; generations, indents and file sizes; e-mail address, home page and
-// open-in-browser; the event flags. Sets the program-wide values and returns the window's.
+// open-in-browser; the privacy of living people; the event flags. Sets the program-wide values
+// and returns the window's.
 // - An empty Folder becomes DefaultOutputFolder(environment); nothing is written.
 // - Every "&#64;" in EMailAddress becomes "@".
 // - IndividualsPerFile, IndexBlockSize and IndexBlocksPerFile below 1 become 1; negative
 //   indents become 0.
+// - LivingPeople outside 0..2 and LivingYears outside 1..999 become the nearer end.
 // Never writes any file.
 WindowSettings LoadSettings(const IniFile& file, const EnvironmentLookup& environment);
 
@@ -37,8 +39,8 @@ WindowSettings LoadSettings(const SettingsStore& store);
 // Writes the options the options sheet saves, in their saving order, from `window` and the
 // current program-wide values: UseFlatDirectoryStructure, the index file, Folder, e-mail
 // address, home page, generations, indents, file sizes, place of birth in index,
-// open-in-browser, style sheet, note options, notes and charts. (The event flags come first and
-// are written by SaveEventSelection.)
+// open-in-browser, style sheet, note options, notes, charts and the privacy of living people.
+// (The event flags come first and are written by SaveEventSelection.)
 void WriteOptionSettings(IniFile& file, const WindowSettings& window);
 
 // Saving after the options sheet is confirmed: writes the event flags and sets them to

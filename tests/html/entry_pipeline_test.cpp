@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry_test.h"
+#include "html/site_privacy.h"
 
 namespace tavorin {
 namespace {
@@ -83,7 +84,8 @@ TEST_F(Pipeline, RendersEveryEntryAsTheWriterDoesInSortOrder) {
     };
     for (const Case& c : cases) {
         EntryWriter writer(tree, c.options);
-        EntryPipeline pipeline(tree, c.options, c.separate, c.separate, c.workers);
+        EntryPipeline pipeline(tree, tree.sortedIndividuals(), SitePrivacy::ShowEveryone(),
+                               c.options, c.separate, c.separate, c.workers);
         const auto& sorted = tree.sortedIndividuals();
         int partsWithText[RenderedEntry::kPartCount] = {};
         for (std::size_t counter = 0; counter < sorted.size(); ++counter) {
@@ -109,7 +111,8 @@ TEST_F(Pipeline, RendersEveryEntryAsTheWriterDoesInSortOrder) {
 TEST_F(Pipeline, StopsItsWorkersWhenLeftEarly) {
     Import(ManyFamilies());
     const EntryOptions options{false, true, 4, "  ", true, 3, "  "};
-    EntryPipeline pipeline(tree, options, false, false, 2);
+    EntryPipeline pipeline(tree, tree.sortedIndividuals(), SitePrivacy::ShowEveryone(), options,
+                           false, false, 2);
     EXPECT_FALSE(pipeline.Take(0).text[RenderedEntry::kMain].empty());
     // The destructor must not wait for chunks that are never taken.
 }

@@ -24,7 +24,7 @@ class TextIndex : public testing::SiteTest {
         std::ostringstream out;
         std::string line;
         WriteTextIndexRow(out, *tree.GetIndividual(Record(id)), PeopleFileName(0), separator,
-                          record, includeGedcomId, line);
+                          record, includeGedcomId, false, line);
         return out.str();
     }
 

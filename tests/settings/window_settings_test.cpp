@@ -98,6 +98,26 @@ TEST_F(WindowSettingsTest, ClampsHandEditedCountsAndIndents) {
     EXPECT_EQ(GetWrapNotesAt(), 65535);
 }
 
+TEST_F(WindowSettingsTest, PrivacyOfLivingPeopleLoadsWithinItsRange) {
+    const struct {
+        const char* section;
+        int livingPeople;
+        int livingYears;
+    } cases[] = {
+        {"", 0, 100},
+        {"[PRIVACY]\nLivingPeople=1\nLivingYears=90\n", 1, 90},
+        {"[privacy]\nlivingpeople=2\n", 2, 100},
+        {"[PRIVACY]\nLivingPeople=7\nLivingYears=0\n", 2, 1},
+        {"[PRIVACY]\nLivingPeople=-1\nLivingYears=5000\n", 0, 999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        const WindowSettings window = Load(c.section);
+        EXPECT_EQ(window.Export.LivingPeople, c.livingPeople);
+        EXPECT_EQ(window.Export.LivingYears, c.livingYears);
+    }
+}
+
 TEST_F(WindowSettingsTest, EmptyFolderTakesDefaultFromEnvironment) {
     environment_ = testing::FakeEnvironment({{"USERPROFILE", "/u"}, {"HOME", "/home/me"}});
     EXPECT_EQ(Load("[OUTPUT]\nFolder=\n").Export.Folder, "/u/Documents/Tavorin/html");
@@ -135,7 +155,8 @@ TEST_F(WindowSettingsTest, SavesOptionsInOrderAndSetsFlags) {
         "IncludePlaceOfBirthInIndex=0\n"
         "[LINKS]\nEMailAddress=me@example.org\nHomePage=\nIncludeStyleSheetRef=0\n"
         "StyleSheetName=\n"
-        "[ACTIONS]\nOpenInBrowser=1\n";
+        "[ACTIONS]\nOpenInBrowser=1\n"
+        "[PRIVACY]\nLivingPeople=0\nLivingYears=100\n";
     EXPECT_EQ(testing::ReadFile(store.Path()), expected);
 
     // What was saved loads back to the same values.
@@ -201,7 +222,7 @@ TEST_F(WindowSettingsTest, OverrideValueIsCutAtItsBufferLikeAFileValue) {
 
 TEST(SettingKeys, EveryKeyIsKnownOnceWithItsSection) {
     const std::vector<SettingKey>& keys = KnownSettingKeys();
-    EXPECT_EQ(keys.size(), 30u + 42u);
+    EXPECT_EQ(keys.size(), 32u + 42u);
     for (const SettingKey& key : keys) {
         const SettingKey* found = FindSettingKey(key.key);
         ASSERT_NE(found, nullptr) << key.key;
@@ -209,6 +230,7 @@ TEST(SettingKeys, EveryKeyIsKnownOnceWithItsSection) {
     }
     EXPECT_EQ(FindSettingKey("importdir")->bufferSize, 1000u);
     EXPECT_EQ(FindSettingKey("EVENFAM")->section, "GEDCOM_EVENTS");
+    EXPECT_EQ(FindSettingKey("livingpeople")->section, "PRIVACY");
     EXPECT_EQ(FindSettingKey("Nothing"), nullptr);
 }
 
