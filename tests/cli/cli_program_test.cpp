@@ -168,9 +168,9 @@ TEST_F(CliProgram, ListSettingsShowsEveryKeyWithItsValueForThisRunAndItsDefault)
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("SECTION ")) << run.out;
     std::map<std::string, std::vector<std::string>> rows = SettingsRows(run.out);
-    // The 30 keys of the file and the 42 event flags, each once, and the heading.
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 73);
-    EXPECT_EQ(rows.size(), 73u);
+    // The 32 keys of the file and the 42 event flags, each once, and the heading.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 75);
+    EXPECT_EQ(rows.size(), 75u);
     using Row = std::vector<std::string>;
     EXPECT_EQ(rows["KEY"], (Row{"SECTION", "KEY", "VALUE", "DEFAULT"}));
     EXPECT_EQ(rows["IndividualsPerFile"], (Row{"OUTPUT", "IndividualsPerFile", "7", "20"}));
@@ -180,6 +180,7 @@ TEST_F(CliProgram, ListSettingsShowsEveryKeyWithItsValueForThisRunAndItsDefault)
     EXPECT_EQ(rows["HomePage"], (Row{"LINKS", "HomePage", "\"\"", "\"\""}));
     EXPECT_EQ(rows["IndexFieldSeparator"], (Row{"INDEX_FILE", "IndexFieldSeparator", ",", ","}));
     EXPECT_EQ(rows["ImportDir"], (Row{"IMPORT", "ImportDir", "\\", "\\"}));
+    EXPECT_EQ(rows["LivingPeople"], (Row{"PRIVACY", "LivingPeople", "0", "0"}));
 
     // Without -c the user's own file is read; a key it lacks shows its default.
     Write("home/.config/Tavorin/Tavorin.ini", "[OUTPUT]\nIncludeNotes=1\n");

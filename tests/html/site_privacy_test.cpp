@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../pages/partition_guard.h"
-#include "gendex_guard.h"
+#include "../settings/partition_guard.h"
+#include "../settings/gendex_guard.h"
 #include "site_checker.h"
 #include "site_fixture.h"
 
