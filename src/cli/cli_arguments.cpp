@@ -63,6 +63,13 @@ std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArgum
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
     app.add_flag("--no-export", arguments.noExport, "Import and report the counts only");
+    std::string livingReport;
+    CLI::Option* livingReportOption =
+        app.add_option("--living-report", livingReport,
+                       "Instead of exporting, write everyone who counts as living (by "
+                       "LivingYears, and RESN restrictions) to FILE, tab-separated: GEDCOM "
+                       "file, identifier, name and the rule that decided")
+            ->type_name("FILE");
     app.add_flag("--open", arguments.openInBrowser,
                  "Open the surname list in the default browser afterwards");
     app.add_flag("-q,--quiet", arguments.quiet, "No progress output");
@@ -99,6 +106,14 @@ std::optional<int> ParseCliArguments(int argc, const char* const* argv, CliArgum
     // Without an export there is no surname list to open.
     if (arguments.noExport && arguments.openInBrowser) {
         return ReportUsageError(err, "--open cannot be used with --no-export");
+    }
+    if (livingReportOption->count() > 0) {
+        if (arguments.noExport || arguments.openInBrowser) {
+            return ReportUsageError(err,
+                                    "--living-report exports nothing; it cannot be used "
+                                    "with --no-export or --open");
+        }
+        arguments.livingReport = livingReport;
     }
     if (outputOption->count() > 0) arguments.outputFolder = output;
     if (configOption->count() > 0) arguments.configFile = config;

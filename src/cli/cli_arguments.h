@@ -38,6 +38,9 @@ struct CliArguments {
     bool quiet = false;
     // --list-settings: print the settings of this run instead of reading any file.
     bool listSettings = false;
+    // --living-report: instead of exporting, write the list of everyone who counts as living
+    // (tab-separated) to this file.
+    std::optional<std::string> livingReport;
 };
 
 // "tavorin-cli " followed by the version text, e.g. "tavorin-cli 3.63".

@@ -2,11 +2,15 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "cli/settings_list.h"
 #include "gedcom/family_tree.h"
+#include "gedcom/living_report.h"
+#include "gedcom/living_status.h"
 #include "html/export_driver.h"
+#include "html/site_privacy.h"
 #include "services/string_setter.h"
 #include "settings/export_result.h"
 #include "settings/ini_file.h"
@@ -71,6 +75,26 @@ void PrintCounts(std::ostream& out, const FamilyTree& tree) {
         << "Families: " << tree.GetFamilyCount() << '\n';
 }
 
+// The living report of `tree` under the rule of `options`, in the file at `path`.
+int WriteLivingReportFile(const std::string& path, const FamilyTree& tree,
+                          const ExportOptions& options, CliContext& context) {
+    const LivingStatus status(tree, LivingRuleOf(options));
+    std::ofstream file(path, std::ios::out | std::ios::trunc);
+    if (file.is_open()) {
+        WriteLivingReport(tree, status, file);
+        file.close();
+    }
+    // Both a file that cannot be opened and one whose writing failed leave the stream failed.
+    if (file.fail()) {
+        context.err << "Living report failed: can not write file: " << path << '\n';
+        return 3;
+    }
+    PrintCounts(context.out, tree);
+    context.out << "Living people: " << status.LivingCount() << '\n'
+                << "Living report: " << path << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int RunCli(const CliArguments& arguments, CliContext& context) {
@@ -103,6 +127,9 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
         PrintCounts(context.out, tree);
         return 0;
     }
+    if (arguments.livingReport) {
+        return WriteLivingReportFile(*arguments.livingReport, tree, settings.Export, context);
+    }
 
     // A site of nobody would be a surname list whose links lead nowhere, and writing it
     // would overwrite an older site in the folder; the window never exports such a tree either.
@@ -130,6 +157,10 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
 
     std::string site = SurnameListPath(settings.Export.Folder);
     PrintCounts(context.out, tree);
+    if (settings.Export.LivingPeople > 0) {
+        context.out << "Living people: " << result.livingCount
+                    << (settings.Export.LivingPeople == 1 ? " (names only)\n" : " (hidden)\n");
+    }
     context.out << "Site: " << site << '\n';
     if (arguments.openInBrowser) {
         std::string problem = context.openInBrowser(site);

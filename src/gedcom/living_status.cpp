@@ -48,8 +48,15 @@ int YearOf(const std::vector<int>& years, std::int64_t record) {
 }
 
 // One more link of relatives: `next` gets what each person's parents, partners and children in
-// `latest` say about the person's birth.
-void SpreadOneStep(const FamilyTree& tree, const std::vector<int>& latest, std::vector<int>& next) {
+// `latest` say about the birth of each person without a year of their own (`own`). Where the
+// person's own dates and the relatives' disagree, the person's own win: when unsure, living.
+void SpreadOneStep(const FamilyTree& tree, const std::vector<int>& own,
+                   const std::vector<int>& latest, std::vector<int>& next) {
+    const auto lower = [&](std::int64_t record, int year) {
+        if (YearOf(own, record) == kUnknownYear) {
+            Lower(next, record, year);
+        }
+    };
     for (std::uint64_t index = 0; index < tree.familySlotCount(); ++index) {
         const Family* family = tree.GetFamily(static_cast<std::int64_t>(index));
         if (family == nullptr) {
@@ -59,17 +66,17 @@ void SpreadOneStep(const FamilyTree& tree, const std::vector<int>& latest, std::
         const int parentYears[2] = {YearOf(latest, parents[0]), YearOf(latest, parents[1])};
         for (int i = 0; i < 2; ++i) {
             if (parentYears[i] != kUnknownYear) {
-                Lower(next, parents[1 - i], parentYears[i] + LivingStatus::kPartnerGap);
+                lower(parents[1 - i], parentYears[i] + LivingStatus::kPartnerGap);
             }
         }
         for (const ChildLink& link : family->children()) {
             const int childYear = YearOf(latest, link.child);
             for (int i = 0; i < 2; ++i) {
                 if (childYear != kUnknownYear) {
-                    Lower(next, parents[i], childYear - LivingStatus::kChildGap);
+                    lower(parents[i], childYear - LivingStatus::kChildGap);
                 }
                 if (parentYears[i] != kUnknownYear) {
-                    Lower(next, link.child, parentYears[i] + LivingStatus::kParentGap);
+                    lower(link.child, parentYears[i] + LivingStatus::kParentGap);
                 }
             }
         }
@@ -109,7 +116,7 @@ LivingStatus::LivingStatus(const FamilyTree& tree, const LivingRule& rule)
     std::vector<int> next;
     for (int step = 0; step < kRelativeSteps; ++step) {
         next = latest;
-        SpreadOneStep(tree, latest, next);
+        SpreadOneStep(tree, own, latest, next);
         if (next == latest) {
             break;
         }

@@ -36,11 +36,13 @@ struct LivingRule {
 // 1. A death-like event (DEAT, BURI, CREM, PROB, WILL), with or without a date: deceased.
 // 2. Otherwise the person's latest possible birth year B is worked out: the earliest year of
 //    the person's own events and of the events of the families in which the person is a
-//    partner. B is then lowered by what the relatives say, within kRelativeSteps links:
+//    partner. For a person without such a year, B comes from what the relatives say, within
+//    kRelativeSteps links (the smallest of these):
 //    - a child's B less kChildGap (parents are at least that much older than their children);
 //    - a parent's B plus kParentGap (parents are at most that much older);
 //    - a partner's B plus kPartnerGap (partners are at most that far apart in age).
-//    When currentYear - B is more than livingYears the person is deceased.
+//    When currentYear - B is more than livingYears the person is deceased. A person's own
+//    years are never overruled by the relatives' (when the data disagree, living is safer).
 // 3. Everyone else is living, in particular anyone without a year anywhere near.
 // With `honourRestrictions`, a person whose record carries RESN confidential or privacy is
 // living regardless of 1 and 2.

@@ -12,11 +12,15 @@ SitePrivacy::SitePrivacy(const FamilyTree& tree, const ExportOptions& options)
     if (mode_ == 0) {
         return;
     }
+    status_ = LivingStatus(tree, LivingRuleOf(options));
+}
+
+LivingRule LivingRuleOf(const ExportOptions& options) {
     LivingRule rule;
     rule.livingYears = options.LivingYears;
     rule.currentYear = options.CurrentYear != 0 ? options.CurrentYear : SystemCurrentYear();
     rule.honourRestrictions = true;
-    status_ = LivingStatus(tree, rule);
+    return rule;
 }
 
 bool SitePrivacy::HidesFamily(const Family& family) const {

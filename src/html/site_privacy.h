@@ -48,6 +48,10 @@ class SitePrivacy {
     LivingStatus status_;
 };
 
+// The living rule of an export with `options`: its LivingYears, its CurrentYear (0: this year by
+// the system clock), restrictions honoured.
+LivingRule LivingRuleOf(const ExportOptions& options);
+
 // The text that stands for a hidden person.
 inline constexpr const char* kLivingPlaceholder = "Living";
 

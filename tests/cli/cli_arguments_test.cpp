@@ -107,6 +107,10 @@ TEST(CliArguments, UsageErrorsExitWithTwo) {
         {{"-s", "=5", "a.ged"}, "tavorin-cli: --set expects KEY=VALUE, not \"=5\"" + hint},
         {{"--open", "--no-export", "a.ged"},
          "tavorin-cli: --open cannot be used with --no-export" + hint},
+        {{"--living-report", "r.tsv", "--open", "a.ged"},
+         "tavorin-cli: --living-report exports nothing; it cannot be used with --no-export or "
+         "--open" +
+             hint},
     };
     for (const Case& c : cases) {
         Parsed parsed = Parse(c.words);

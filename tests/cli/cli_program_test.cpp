@@ -239,6 +239,55 @@ TEST_F(CliProgram, NoExportPrintsTheCountsAndWritesNothing) {
     EXPECT_EQ(left, (std::vector<std::string>{"home", "stderr", "stdout"}));
 }
 
+// Zelda has recent dates, Old is restricted, Nobody has no dates; Adam is long dead.
+constexpr const char* kLivingTree =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Zelda /Vexmoor/\n1 BIRT\n2 DATE 1990\n1 FAMC @F1@\n"
+    "0 @I2@ INDI\n1 NAME Adam /Quorvath/\n1 BIRT\n2 DATE 1850\n"
+    "0 @I3@ INDI\n1 NAME Old /Restricted/\n1 RESN privacy\n1 DEAT\n"
+    "0 @I4@ INDI\n1 NAME Nobody /Dated/\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n";
+
+TEST_F(CliProgram, LivingReportListsTheLivingWithTheRuleAndExportsNothing) {
+    std::string tree = Write("tree.ged", kLivingTree);
+    ProgramRun run = Run({"-q", "-o", "site", "--living-report", "living.tsv", tree});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Individuals: 4\nFamilies: 1\nLiving people: 3\nLiving report: living.tsv\n");
+    EXPECT_EQ(ReadFile(Path("living.tsv")), "File\tIdentifier\tName\tRule\n" + tree +
+                                                "\t@I4@\tNobody DATED\tno dates\n" + tree +
+                                                "\t@I3@\tOld RESTRICTED\trestricted\n" + tree +
+                                                "\t@I1@\tZelda VEXMOOR\trecent dates\n");
+    EXPECT_FALSE(fs::exists(Path("site")));
+
+    ProgramRun unwritable = Run({"-q", "--living-report", "no/such/folder/r.tsv", tree});
+    EXPECT_EQ(unwritable.exit, 3);
+    EXPECT_EQ(unwritable.err, "Living report failed: can not write file: no/such/folder/r.tsv\n");
+}
+
+TEST_F(CliProgram, AnExportSaysHowManyWereTreatedAsLivingOnlyWhenAsked) {
+    std::string tree = Write("tree.ged", kLivingTree);
+    const struct {
+        const char* setting;
+        const char* line;
+    } cases[] = {
+        {"LivingPeople=0", ""},
+        {"LivingPeople=1", "Living people: 3 (names only)\n"},
+        {"LivingPeople=2", "Living people: 3 (hidden)\n"},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = Run({"-q", "-o", "site", "-s", c.setting, tree});
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("Individuals: 4\nFamilies: 1\n") + c.line +
+                               "Site: " + Path("site/surnames.htm").string() + "\n")
+            << c.setting;
+        const std::string site = ReadFile(Path("site/people/p0000000.htm"));
+        EXPECT_EQ(site.find("Zelda") != std::string::npos,
+                  c.line[0] == '\0' || c.setting[13] == '1')
+            << c.setting;
+    }
+}
+
 TEST_F(CliProgram, ImportsFilesInTheGivenOrderAndStopsAtAFailure) {
     std::string first = Write("first.ged",
                               "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Holm/\n"

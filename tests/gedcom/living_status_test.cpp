@@ -87,6 +87,10 @@ TEST(LivingStatus, DecidesByTheRuleAndRecordsWhy) {
          "0 @I1@ INDI\n0 @I2@ INDI\n1 FAMC @F1@\n0 @I3@ INDI\n1 BIRT\n2 DATE 1930\n1 FAMC @F2@\n"
          "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@\n",
          "@I1", LivingReason::kOldRelativeYear},
+        {"the person's own recent dates outweigh a parent's old ones",
+         "0 @I1@ INDI\n1 BIRT\n2 DATE 1850\n0 @I2@ INDI\n1 BIRT\n2 DATE 1990\n1 FAMC @F1@\n"
+         "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n",
+         "@I2", LivingReason::kRecentYears},
         {"a death of a relative says nothing of the person's age",
          "0 @I1@ INDI\n1 DEAT\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n", "@I2",
          LivingReason::kNoDates},
