@@ -1,7 +1,7 @@
 #include "app/apply_options.h"
 
 #include <QString>
-#include <cstdint>
+#include <string>
 
 #include "app/chart_property_pages.h"
 #include "app/events_property_page.h"
@@ -13,53 +13,55 @@
 #include "app/platform_dialogs.h"
 #include "app/tavorin_dlg.h"
 #include "services/text_helpers.h"
-#include "settings/gendex_options.h"
-#include "settings/note_options.h"
-#include "settings/partition_options.h"
+#include "settings/option_table.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {
 
 void ApplyOptions(CTavorinDlg& mainWindow, OptionsPropertySheet& sheet) {
-    ExportOptions& values = mainWindow.Settings().Export;
+    // Every value goes through the table of options, wherever it lives.
+    WindowSettings& values = mainWindow.Settings();
+    using namespace ini;
 
     const NotesPropertyPage& notes = sheet.Notes();
-    values.IncludeNotes = notes.includeNotes;
-    SetRetainNoteFormatting(notes.retainNoteFormatting);
-    SetWrapNotesEnabled(notes.wrapNotesEnabled);
-    SetWrapNotesAt(static_cast<std::uint16_t>(notes.wrapNotesAt));
+    SetOptionNumber(values, kIncludeNotes, notes.includeNotes);
+    SetOptionNumber(values, kRetainNoteFormatting, notes.retainNoteFormatting);
+    SetOptionNumber(values, kWrapNotesEnabled, notes.wrapNotesEnabled);
+    SetOptionNumber(values, kWrapNotesAt, notes.wrapNotesAt);
 
     const DescendentPropertyPage& descendents = sheet.Descendents();
     const AncestorPropertyPage& ancestors = sheet.Ancestors();
-    values.IncludeDescendentChart = descendents.chartChoice > 0;
-    values.SeparateDescendentChart = descendents.chartChoice == 2;
-    values.IncludeAncestorChart = ancestors.chartChoice > 0;
-    values.SeparateAncestorChart = ancestors.chartChoice == 2;
-    values.NumDescendentGenerations = static_cast<int>(descendents.numDescendentGenerations);
-    values.DescendentIndent = descendents.descendentIndent;
-    values.NumAncestorGenerations = static_cast<int>(ancestors.numAncestorGenerations);
-    values.AncestorIndent = static_cast<unsigned>(ancestors.ancestorIndent);
+    SetOptionNumber(values, kIncludeDescendentChart, descendents.chartChoice > 0);
+    SetOptionNumber(values, kSeparateDescendentChart, descendents.chartChoice == 2);
+    SetOptionNumber(values, kIncludeAncestorChart, ancestors.chartChoice > 0);
+    SetOptionNumber(values, kSeparateAncestorChart, ancestors.chartChoice == 2);
+    SetOptionNumber(values, kNumDescendentGenerations, descendents.numDescendentGenerations);
+    SetOptionNumber(values, kDescendentIndent, descendents.descendentIndent);
+    SetOptionNumber(values, kNumAncestorGenerations, ancestors.numAncestorGenerations);
+    SetOptionNumber(values, kAncestorIndent, ancestors.ancestorIndent);
 
     const FileSizePropertyPage& fileSize = sheet.FileSize();
-    SetIndexBlockSize(static_cast<int>(fileSize.indexBlockSize));
-    SetIndividualsPerFile(static_cast<int>(fileSize.individualsPerFile));
-    SetIndexBlocksPerFile(static_cast<int>(fileSize.indexBlocksPerFile));
-    values.IncludePlaceOfBirthInIndex = fileSize.includePlaceOfBirthInIndex;
+    SetOptionNumber(values, kIndexBlockSize, fileSize.indexBlockSize);
+    SetOptionNumber(values, kIndividualsPerFile, fileSize.individualsPerFile);
+    SetOptionNumber(values, kIndexBlocksPerFile, fileSize.indexBlocksPerFile);
+    SetOptionNumber(values, kIncludePlaceOfBirthInIndex, fileSize.includePlaceOfBirthInIndex);
 
     const LinksPropertyPage& links = sheet.Links();
     const ExportPropertyPage& exportPage = sheet.Export();
-    values.EMailAddress = links.eMailAddress;
-    values.HomePage = links.homePage;
-    ReplaceByte(values.HomePage, '\\', '/');
-    values.Folder = exportPage.folder;
+    SetOptionText(values, kEMailAddress, links.eMailAddress);
+    std::string homePage = links.homePage;
+    ReplaceByte(homePage, '\\', '/');
+    SetOptionText(values, kHomePage, homePage);
+    SetOptionText(values, kFolder, exportPage.folder);
 
-    SetIndexRequired(exportPage.indexRequired ? 1 : 0);
-    SetIndexIncludesGedcomId(exportPage.indexIncludesGedcomId ? 1 : 0);
-    SetIndexFieldSeparator(exportPage.indexFieldSeparator);
+    SetOptionNumber(values, kIndexRequired, exportPage.indexRequired);
+    SetOptionNumber(values, kIndexIncludesGedcomId, exportPage.indexIncludesGedcomId);
+    SetOptionText(values, kIndexFieldSeparator, exportPage.indexFieldSeparator);
 
-    values.IncludeStyleSheetRef = links.includeStyleSheetRef;
-    values.StyleSheetName = links.styleSheetName;
-    ReplaceByte(values.StyleSheetName, '\\', '/');
+    SetOptionNumber(values, kIncludeStyleSheetRef, links.includeStyleSheetRef);
+    std::string styleSheetName = links.styleSheetName;
+    ReplaceByte(styleSheetName, '\\', '/');
+    SetOptionText(values, kStyleSheetName, styleSheetName);
 
     EventSelectionValues events{};
     for (int i = 0; i < kEventFlagCount; ++i) {
@@ -68,7 +70,7 @@ void ApplyOptions(CTavorinDlg& mainWindow, OptionsPropertySheet& sheet) {
                             ? sheet.IndividualEvents().checked[index]
                             : sheet.MarriageEvents().checked[index];
     }
-    SetUseFlatDirectoryStructure(exportPage.useFlatDirectoryStructure);
+    SetOptionNumber(values, kUseFlatDirectoryStructure, exportPage.useFlatDirectoryStructure);
     if (!SaveOptions(mainWindow.Store(), mainWindow.Settings(), events)) {
         mainWindow.Dialogs().ShowMessage(
             &sheet, QStringLiteral("Tavorin"),

@@ -35,8 +35,7 @@
 #include "pages/path_separator.h"
 #include "services/qt/window_manager.h"
 #include "services/string_setter.h"
-#include "settings/note_options.h"
-#include "settings/partition_options.h"
+#include "settings/option_table.h"
 #include "settings/settings_store.h"
 
 namespace tavorin {
@@ -409,40 +408,48 @@ void CTavorinDlg::OpenSurnamesPage() {
 std::unique_ptr<OptionsPropertySheet> CTavorinDlg::MakeOptionsSheet() {
     auto sheet =
         std::make_unique<OptionsPropertySheet>(*this, settings_.ToolTipEnable != 0, dialogs_);
-    const ExportOptions& values = settings_.Export;
+    // Every value comes through the table of options, wherever it lives.
+    const WindowSettings& values = settings_;
+    using namespace ini;
 
     AncestorPropertyPage& ancestors = sheet->Ancestors();
-    ancestors.chartChoice = ChartChoice(values.IncludeAncestorChart, values.SeparateAncestorChart);
-    ancestors.numAncestorGenerations = static_cast<unsigned>(values.NumAncestorGenerations);
-    ancestors.ancestorIndent = static_cast<int>(values.AncestorIndent);
+    ancestors.chartChoice = ChartChoice(GetOptionBool(values, kIncludeAncestorChart),
+                                        GetOptionBool(values, kSeparateAncestorChart));
+    ancestors.numAncestorGenerations =
+        static_cast<unsigned>(GetOptionNumber(values, kNumAncestorGenerations));
+    ancestors.ancestorIndent = static_cast<int>(GetOptionNumber(values, kAncestorIndent));
 
     DescendentPropertyPage& descendents = sheet->Descendents();
-    descendents.chartChoice =
-        ChartChoice(values.IncludeDescendentChart, values.SeparateDescendentChart);
-    descendents.numDescendentGenerations = static_cast<unsigned>(values.NumDescendentGenerations);
-    descendents.descendentIndent = values.DescendentIndent;
+    descendents.chartChoice = ChartChoice(GetOptionBool(values, kIncludeDescendentChart),
+                                          GetOptionBool(values, kSeparateDescendentChart));
+    descendents.numDescendentGenerations =
+        static_cast<unsigned>(GetOptionNumber(values, kNumDescendentGenerations));
+    descendents.descendentIndent =
+        static_cast<unsigned>(GetOptionNumber(values, kDescendentIndent));
 
     NotesPropertyPage& notes = sheet->Notes();
-    notes.includeNotes = values.IncludeNotes;
-    notes.wrapNotesEnabled = GetWrapNotesEnabled();
-    notes.retainNoteFormatting = GetRetainNoteFormatting();
-    notes.wrapNotesAt = GetWrapNotesAt();
+    notes.includeNotes = GetOptionBool(values, kIncludeNotes);
+    notes.wrapNotesEnabled = GetOptionBool(values, kWrapNotesEnabled);
+    notes.retainNoteFormatting = GetOptionBool(values, kRetainNoteFormatting);
+    notes.wrapNotesAt = static_cast<unsigned>(GetOptionNumber(values, kWrapNotesAt));
 
     LinksPropertyPage& links = sheet->Links();
-    links.eMailAddress = values.EMailAddress;
-    links.homePage = values.HomePage;
-    links.includeStyleSheetRef = values.IncludeStyleSheetRef;
-    links.styleSheetName = values.StyleSheetName;
+    links.eMailAddress = GetOptionText(values, kEMailAddress);
+    links.homePage = GetOptionText(values, kHomePage);
+    links.includeStyleSheetRef = GetOptionBool(values, kIncludeStyleSheetRef);
+    links.styleSheetName = GetOptionText(values, kStyleSheetName);
 
     ExportPropertyPage& exportPage = sheet->Export();
-    exportPage.folder = values.Folder;
-    exportPage.useFlatDirectoryStructure = GetUseFlatDirectoryStructure();
+    exportPage.folder = GetOptionText(values, kFolder);
+    exportPage.useFlatDirectoryStructure = GetOptionBool(values, kUseFlatDirectoryStructure);
 
     FileSizePropertyPage& fileSize = sheet->FileSize();
-    fileSize.individualsPerFile = static_cast<unsigned>(GetIndividualsPerFile());
-    fileSize.indexBlockSize = static_cast<unsigned>(GetIndexBlockSize());
-    fileSize.indexBlocksPerFile = static_cast<unsigned>(GetIndexBlocksPerFile());
-    fileSize.includePlaceOfBirthInIndex = values.IncludePlaceOfBirthInIndex;
+    fileSize.individualsPerFile =
+        static_cast<unsigned>(GetOptionNumber(values, kIndividualsPerFile));
+    fileSize.indexBlockSize = static_cast<unsigned>(GetOptionNumber(values, kIndexBlockSize));
+    fileSize.indexBlocksPerFile =
+        static_cast<unsigned>(GetOptionNumber(values, kIndexBlocksPerFile));
+    fileSize.includePlaceOfBirthInIndex = GetOptionBool(values, kIncludePlaceOfBirthInIndex);
 
     const EventSelectionValues events = GetEventSelection();
     sheet->IndividualEvents().checked = events;

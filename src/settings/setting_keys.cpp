@@ -12,40 +12,13 @@ SettingKey EventSettingKey(int index) {
 
 const std::vector<SettingKey>& KnownSettingKeys() {
     static const std::vector<SettingKey> keys = [] {
-        std::vector<SettingKey> all = {
-            ini::kMigrated,
-            ini::kToolTipEnable,
-            ini::kIncludePlaceOfBirthInIndex,
-            ini::kIndexRequired,
-            ini::kIndexIncludesGedcomId,
-            ini::kIndexFieldSeparator,
-            ini::kWrapNotesAt,
-            ini::kRetainNoteFormatting,
-            ini::kWrapNotesEnabled,
-            ini::kUseFlatDirectoryStructure,
-            ini::kIncludeDescendentChart,
-            ini::kSeparateDescendentChart,
-            ini::kIncludeAncestorChart,
-            ini::kSeparateAncestorChart,
-            ini::kIncludeNotes,
-            ini::kIncludeStyleSheetRef,
-            ini::kStyleSheetName,
-            ini::kFolder,
-            ini::kNumAncestorGenerations,
-            ini::kNumDescendentGenerations,
-            ini::kAncestorIndent,
-            ini::kDescendentIndent,
-            ini::kIndexBlockSize,
-            ini::kIndexBlocksPerFile,
-            ini::kIndividualsPerFile,
-            ini::kEMailAddress,
-            ini::kHomePage,
-            ini::kOpenInBrowser,
-            ini::kImportDir,
-            ini::kUseUtf8CharacterEncoding,
-            ini::kLivingPeople,
-            ini::kLivingYears,
-        };
+        std::vector<SettingKey> all = {ini::kMigrated};
+#define TAVORIN_OPTION_KEY(name, section, defaultValue, type, min, max, saving, target) \
+    all.push_back(ini::k##name);
+        TAVORIN_OPTION_SETTINGS(TAVORIN_OPTION_KEY)
+#undef TAVORIN_OPTION_KEY
+        all.push_back(ini::kImportDir);
+        all.push_back(ini::kUseUtf8CharacterEncoding);
         for (int index = 0; index < kEventFlagCount; ++index) {
             all.push_back(EventSettingKey(index));
         }

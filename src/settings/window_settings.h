@@ -1,9 +1,10 @@
 #pragma once
 
-// Loading and saving every option value. The values that go to the export, the tooltip switch
-// and the open-in-browser switch are held by the main window (WindowSettings); every other
-// option is a program-wide value of the code that uses it (note options, partition options,
-// GendexOptions, event selection), set through its setter.
+// Loading and saving every option value, through the table of options (option_table.h). The
+// values that go to the export, the tooltip switch and the open-in-browser switch are held by
+// the main window (WindowSettings); every other option is a program-wide value of the code that
+// uses it (note options, partition options, GendexOptions, event selection), set through its
+// setter.
 
 #include <string>
 #include <string_view>
@@ -20,27 +21,22 @@ struct WindowSettings {
     bool OpenInBrowser = false;
 };
 
-// Reads every setting but IMPORT/ImportDir from `file`, each with its default and buffer size,
-// in this order: tooltips and the index file; note options, flat layout, charts, notes and
-// style sheet; the folder; generations, indents and file sizes; e-mail address, home page and
-// open-in-browser; the privacy of living people; the event flags. Sets the program-wide values
-// and returns the window's.
+// Reads every option of the table and the event flags from `file`, each with its default and
+// buffer size. Sets the program-wide values and returns the window's.
+// - Numbers are kept within each option's range: IndividualsPerFile, IndexBlockSize and
+//   IndexBlocksPerFile below 1 become 1; negative indents become 0; LivingPeople outside 0..2
+//   and LivingYears outside 1..999 become the nearer end.
 // - An empty Folder becomes DefaultOutputFolder(environment); nothing is written.
 // - Every "&#64;" in EMailAddress becomes "@".
-// - IndividualsPerFile, IndexBlockSize and IndexBlocksPerFile below 1 become 1; negative
-//   indents become 0.
-// - LivingPeople outside 0..2 and LivingYears outside 1..999 become the nearer end.
 // Never writes any file.
 WindowSettings LoadSettings(const IniFile& file, const EnvironmentLookup& environment);
 
 // The same, from the store's file as it is now.
 WindowSettings LoadSettings(const SettingsStore& store);
 
-// Writes the options the options sheet saves, in their saving order, from `window` and the
-// current program-wide values: UseFlatDirectoryStructure, the index file, Folder, e-mail
-// address, home page, generations, indents, file sizes, place of birth in index,
-// open-in-browser, style sheet, note options, notes, charts and the privacy of living people.
-// (The event flags come first and are written by SaveEventSelection.)
+// Writes the options the options sheet saves (OptionSaving::Sheet), in the table's order, from
+// `window` and the current program-wide values. (The event flags come first and are written
+// by SaveEventSelection.)
 void WriteOptionSettings(IniFile& file, const WindowSettings& window);
 
 // Saving after the options sheet is confirmed: writes the event flags and sets them to
