@@ -53,6 +53,8 @@ void ApplyOptions(CTavorinDlg& mainWindow, OptionsPropertySheet& sheet) {
     ReplaceByte(homePage, '\\', '/');
     SetOptionText(values, kHomePage, homePage);
     SetOptionText(values, kFolder, exportPage.folder);
+    SetOptionNumber(values, kLivingPeople, exportPage.livingPeople);
+    SetOptionNumber(values, kLivingYears, exportPage.livingYears);
 
     SetOptionNumber(values, kIndexRequired, exportPage.indexRequired);
     SetOptionNumber(values, kIndexIncludesGedcomId, exportPage.indexIncludesGedcomId);

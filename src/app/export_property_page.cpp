@@ -1,12 +1,16 @@
 #include "app/export_property_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include "app/platform_dialogs.h"
 #include "settings/gendex_options.h"
@@ -38,6 +42,37 @@ ExportPropertyPage::ExportPropertyPage(IPlatformDialogs& dialogs, bool toolTips)
     grid->addLayout(separatorRow, 4, 0, 1, 4);
     grid->setRowStretch(5, 1);
 
+    auto* privacy = new QGroupBox(QStringLiteral("Living People"), this);
+    layout()->addWidget(privacy);
+    auto* privacyGrid = new QGridLayout(privacy);
+    living_ = new QComboBox(this);
+    living_->setObjectName(QStringLiteral("LivingPeople"));
+    living_->addItems({QStringLiteral("Show everything"), QStringLiteral("Names only"),
+                       QStringLiteral("Hidden")});
+    livingYears_ = new QSpinBox(this);
+    livingYears_->setObjectName(QStringLiteral("LivingYears"));
+    livingYears_->setRange(1, 999);
+    livingReport_ = new QPushButton(QStringLiteral("Living &Report..."), this);
+    livingReport_->setObjectName(QStringLiteral("LivingReport"));
+    livingReport_->setAutoDefault(false);
+    auto* explanation = new QLabel(
+        QStringLiteral("People count as living unless they have a death, burial, cremation, "
+                       "probate or will, or a date (their own or a near relative's) older than "
+                       "the years below. \"Names only\" shows no events, dates, places or notes "
+                       "of the living; \"Hidden\" leaves them out and writes \"Living\" where "
+                       "a relative names them."),
+        this);
+    explanation->setWordWrap(true);
+    privacyGrid->addWidget(new QLabel(QStringLiteral("Living people"), this), 0, 0);
+    privacyGrid->addWidget(living_, 0, 1);
+    privacyGrid->addWidget(new QLabel(QStringLiteral("Deceased after (years)"), this), 1, 0);
+    privacyGrid->addWidget(livingYears_, 1, 1);
+    privacyGrid->addWidget(livingReport_, 1, 2);
+    privacyGrid->addWidget(explanation, 2, 0, 1, 3);
+    connect(living_, &QComboBox::activated, this, [this] { SetModified(true); });
+    connect(livingYears_, &QSpinBox::valueChanged, this, [this] { SetModified(true); });
+    connect(livingReport_, &QPushButton::clicked, this, &ExportPropertyPage::MakeLivingReport);
+
     MarkModifiedOnEdit(folder_);
     MarkModifiedOnEdit(separator_);
     MarkModifiedOnClick(flat_);
@@ -64,6 +99,11 @@ void ExportPropertyPage::FillControls() {
     folder_->setText(QString::fromStdString(folder));
     indexRequired_->setChecked(indexRequired);
     includeGedcomId_->setChecked(indexIncludesGedcomId);
+    living_->setCurrentIndex(livingPeople);
+    // Filling the page is no change by the user.
+    const QSignalBlocker quiet(livingYears_);
+    livingYears_->setValue(livingYears);
+    livingReport_->setEnabled(static_cast<bool>(makeLivingReport));
 }
 
 bool ExportPropertyPage::ReadValues() {
@@ -72,7 +112,15 @@ bool ExportPropertyPage::ReadValues() {
     indexRequired = indexRequired_->isChecked();
     indexIncludesGedcomId = includeGedcomId_->isChecked();
     indexFieldSeparator = separator_->text().toStdString();
+    livingPeople = living_->currentIndex();
+    livingYears = livingYears_->value();
     return true;
+}
+
+void ExportPropertyPage::MakeLivingReport() {
+    if (makeLivingReport) {
+        makeLivingReport(livingYears_->value());
+    }
 }
 
 void ExportPropertyPage::ApplyInitialEnabling() {
@@ -106,6 +154,14 @@ void ExportPropertyPage::AddToolTips() {
     ToolTips().AddWindowTool(includeGedcomId_,
                              QStringLiteral("Choose whether or not to include Gedcom file and ID "
                                             "information in the index file."));
+    ToolTips().AddWindowTool(living_, QStringLiteral("Choose what the site shows of people who "
+                                                     "are still living."));
+    ToolTips().AddWindowTool(livingYears_,
+                             QStringLiteral("A person with an event more than this many years "
+                                            "ago counts as deceased."));
+    ToolTips().AddWindowTool(livingReport_,
+                             QStringLiteral("Save a list of everyone who counts as living, with "
+                                            "the rule that decided. It is not published."));
 }
 
 }  // namespace tavorin

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/property_page.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace tavorin {
 
@@ -23,6 +26,11 @@ class ExportPropertyPage final : public PropertyPage {
     bool indexRequired = false;
     bool indexIncludesGedcomId = false;
     std::string indexFieldSeparator;  // at most one character
+    int livingPeople = 0;             // 0 show everything, 1 names only, 2 hidden
+    int livingYears = 100;
+    // Writes the living report for the LivingYears shown on the page; set by the main window
+    // when it holds a tree (the report button is disabled otherwise).
+    std::function<void(int livingYears)> makeLivingReport;
 
   private:
     void FillControls() override;
@@ -31,6 +39,7 @@ class ExportPropertyPage final : public PropertyPage {
     void ApplyInitialEnabling() override;
     void TakeIndexOptions();
     void Browse();
+    void MakeLivingReport();
 
     QCheckBox* flat_;
     QLineEdit* folder_;
@@ -38,6 +47,9 @@ class ExportPropertyPage final : public PropertyPage {
     QCheckBox* indexRequired_;
     QCheckBox* includeGedcomId_;
     QLineEdit* separator_;
+    QComboBox* living_;
+    QSpinBox* livingYears_;
+    QPushButton* livingReport_;
     // A copy of the index switch that only the enabling rule follows.
     bool indexEnabled_ = false;
 };

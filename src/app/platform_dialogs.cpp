@@ -17,6 +17,12 @@ QString QtPlatformDialogs::ChooseFolder(QWidget* parent, const QString& title) {
     return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
 }
 
+QString QtPlatformDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
+                                          const QString& suggested) {
+    return QFileDialog::getSaveFileName(
+        parent, title, suggested, QStringLiteral("Tab-separated Files (*.tsv);;All Files (*)"));
+}
+
 void QtPlatformDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                                     MessageIcon icon) {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;

@@ -22,6 +22,11 @@ class IPlatformDialogs {
     // The folder chooser with `title`. The chosen folder, or an empty text when cancelled.
     virtual QString ChooseFolder(QWidget* parent, const QString& title) = 0;
 
+    // The file-save dialog with `title`, proposing `suggested`. The chosen path, or an empty
+    // text when cancelled.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& title,
+                                   const QString& suggested) = 0;
+
     enum class MessageIcon { None, Information, Warning };
 
     // A message box with `text`, `caption`, `icon` and an OK button only.
@@ -39,6 +44,8 @@ class QtPlatformDialogs final : public IPlatformDialogs {
   public:
     QStringList ChooseImportFiles(QWidget* parent, const QString& initialFolder) override;
     QString ChooseFolder(QWidget* parent, const QString& title) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& title,
+                           const QString& suggested) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                      MessageIcon icon) override;
     bool OpenInBrowser(const QString& path) override;

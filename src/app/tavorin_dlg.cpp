@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <clocale>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -31,7 +32,11 @@
 #include "app/notes_property_page.h"
 #include "app/options_property_sheet.h"
 #include "app/platform_dialogs.h"
+#include "gedcom/family_tree.h"
 #include "gedcom/family_tree_interface.h"
+#include "gedcom/living_report.h"
+#include "gedcom/living_status.h"
+#include "html/site_privacy.h"
 #include "pages/path_separator.h"
 #include "services/qt/window_manager.h"
 #include "services/string_setter.h"
@@ -376,13 +381,56 @@ void CTavorinDlg::ReportExportDone(const ExportResult& result) {
         dialogs_.ShowMessage(this, QStringLiteral("Tavorin"), warnings.join(QLatin1Char('\n')),
                              IPlatformDialogs::MessageIcon::Warning);
     }
+    // Only with privacy asked for is a word said about the living; otherwise all is as before.
+    QString living;
+    if (settings_.Export.LivingPeople > 0) {
+        living = QStringLiteral("%1 people were treated as living (%2).")
+                     .arg(result.livingCount)
+                     .arg(settings_.Export.LivingPeople == 1 ? QStringLiteral("names only")
+                                                             : QStringLiteral("hidden"));
+        windowManager_->SetStatusText(living.toStdString());
+    }
     if (settings_.OpenInBrowser) {
         OpenSurnamesPage();
     } else {
         dialogs_.ShowMessage(this, QStringLiteral("Tavorin"),
-                             QStringLiteral("HTML generation complete"),
+                             living.isEmpty()
+                                 ? QStringLiteral("HTML generation complete")
+                                 : QStringLiteral("HTML generation complete\n\n") + living,
                              IPlatformDialogs::MessageIcon::Information);
     }
+}
+
+void CTavorinDlg::SaveLivingReport(QWidget* parent, int livingYears) {
+    const auto* tree = dynamic_cast<const FamilyTree*>(tree_.get());
+    if (tree == nullptr) {
+        return;
+    }
+    const QString path = dialogs_.ChooseSaveFile(parent, QStringLiteral("Living Report"),
+                                                 QStringLiteral("living.tsv"));
+    if (path.isEmpty()) {
+        return;
+    }
+    ExportOptions options = settings_.Export;
+    options.LivingYears = livingYears;
+    const LivingStatus status(*tree, LivingRuleOf(options));
+    std::ofstream file(QFile::encodeName(path).toStdString(), std::ios::out | std::ios::trunc);
+    if (file.is_open()) {
+        WriteLivingReport(*tree, status, file);
+        file.close();
+    }
+    if (file.fail()) {
+        dialogs_.ShowMessage(
+            parent, QStringLiteral("Tavorin"),
+            QStringLiteral("Living report not written: can not write file: %1").arg(path),
+            IPlatformDialogs::MessageIcon::Warning);
+        return;
+    }
+    dialogs_.ShowMessage(parent, QStringLiteral("Tavorin"),
+                         QStringLiteral("%1 people count as living. The list is in %2.")
+                             .arg(status.LivingCount())
+                             .arg(path),
+                         IPlatformDialogs::MessageIcon::Information);
 }
 
 void CTavorinDlg::ReportExportFailure(const QString& text) {
@@ -442,6 +490,13 @@ std::unique_ptr<OptionsPropertySheet> CTavorinDlg::MakeOptionsSheet() {
     ExportPropertyPage& exportPage = sheet->Export();
     exportPage.folder = GetOptionText(values, kFolder);
     exportPage.useFlatDirectoryStructure = GetOptionBool(values, kUseFlatDirectoryStructure);
+    exportPage.livingPeople = static_cast<int>(GetOptionNumber(values, kLivingPeople));
+    exportPage.livingYears = static_cast<int>(GetOptionNumber(values, kLivingYears));
+    if (dynamic_cast<const FamilyTree*>(tree_.get()) != nullptr) {
+        exportPage.makeLivingReport = [this, page = &exportPage](int livingYears) {
+            SaveLivingReport(page, livingYears);
+        };
+    }
 
     FileSizePropertyPage& fileSize = sheet->FileSize();
     fileSize.individualsPerFile =

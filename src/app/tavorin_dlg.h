@@ -98,6 +98,8 @@ class CTavorinDlg final : public QDialog {
     void EndWork();
     void ReportExportFailure(const QString& text);
     void ReportExportDone(const ExportResult& result);
+    // Asks where to save the living report of the tree (with `livingYears`) and writes it.
+    void SaveLivingReport(QWidget* parent, int livingYears);
     void OpenSurnamesPage();
 
     SettingsStore& store_;

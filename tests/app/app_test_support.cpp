@@ -22,6 +22,15 @@ QString ScriptedDialogs::ChooseFolder(QWidget*, const QString& title) {
     return answer;
 }
 
+QString ScriptedDialogs::ChooseSaveFile(QWidget*, const QString&, const QString&) {
+    if (saveAnswers.empty()) {
+        return {};
+    }
+    QString answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text,
                                   MessageIcon) {
     messages.push_back({caption, text});

@@ -38,6 +38,8 @@ class ScriptedDialogs final : public IPlatformDialogs {
     std::deque<QStringList> fileAnswers;
     // Answers of the folder chooser; an empty text, or none left, cancels.
     std::deque<QString> folderAnswers;
+    // Answers of the file-save dialog; an empty text, or none left, cancels.
+    std::deque<QString> saveAnswers;
     // Called while a message box would be open, e.g. to look at the window behind it.
     std::function<void(const Message&)> onMessage;
     bool browserStarts = true;
@@ -49,6 +51,8 @@ class ScriptedDialogs final : public IPlatformDialogs {
 
     QStringList ChooseImportFiles(QWidget* parent, const QString& initialFolder) override;
     QString ChooseFolder(QWidget* parent, const QString& title) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& title,
+                           const QString& suggested) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                      MessageIcon icon) override;
     bool OpenInBrowser(const QString& path) override;

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -262,6 +264,32 @@ TEST_F(OptionsSheetTest, IndexFileControlsFollowCreateIndexFileAndAreSavedWhenDi
     EXPECT_EQ(settings.Read("INDEX_FILE", "IndexRequired"), "0");
     EXPECT_EQ(settings.Read("INDEX_FILE", "IndexIncludesGedcomId"), "1");
     EXPECT_EQ(settings.Read("INDEX_FILE", "IndexFieldSeparator"), "|");
+}
+
+TEST_F(OptionsSheetTest, LivingPeopleAndTheirYearsAreSavedAndTheReportNeedsATree) {
+    window.Settings().Export.LivingPeople = 1;
+    window.Settings().Export.LivingYears = 90;
+    Open();
+    ShowTab(kExport);
+    auto* living = sheet->Page(kExport).findChild<QComboBox*>("LivingPeople");
+    auto* years = sheet->Page(kExport).findChild<QSpinBox*>("LivingYears");
+    auto* report = sheet->Page(kExport).findChild<QPushButton*>("LivingReport");
+    ASSERT_TRUE(living != nullptr && years != nullptr && report != nullptr);
+    EXPECT_EQ(living->currentIndex(), 1);
+    EXPECT_EQ(years->value(), 90);
+    EXPECT_FALSE(sheet->ApplyButton().isEnabled());
+    // The window holds no tree: there is nothing to report on.
+    EXPECT_FALSE(report->isEnabled());
+
+    living->setCurrentIndex(2);
+    emit living->activated(2);
+    years->setValue(2000);  // beyond the range: the box keeps the largest value
+    EXPECT_TRUE(sheet->ApplyButton().isEnabled());
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(window.Settings().Export.LivingPeople, 2);
+    EXPECT_EQ(window.Settings().Export.LivingYears, 999);
+    EXPECT_EQ(settings.Read("PRIVACY", "LivingPeople"), "2");
+    EXPECT_EQ(settings.Read("PRIVACY", "LivingYears"), "999");
 }
 
 TEST_F(OptionsSheetTest, BrowseTakesTheChosenFolder) {
