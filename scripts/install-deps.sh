@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-dev make
-    libicu-dev
+    libicu-dev libxxhash-dev pkg-config
     libgtest-dev libgmock-dev
     libbenchmark-dev
     libcli11-dev

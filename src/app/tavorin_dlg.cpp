@@ -394,9 +394,9 @@ void CTavorinDlg::ReportExportDone(const ExportResult& result) {
         OpenSurnamesPage();
     } else {
         dialogs_.ShowMessage(this, QStringLiteral("Tavorin"),
-                             living.isEmpty()
-                                 ? QStringLiteral("HTML generation complete")
-                                 : QStringLiteral("HTML generation complete\n\n") + living,
+                             QStringLiteral("HTML generation complete\n") +
+                                 FromUtf8(DescribeSiteChanges(result.changes)) +
+                                 (living.isEmpty() ? QString() : QStringLiteral("\n\n") + living),
                              IPlatformDialogs::MessageIcon::Information);
     }
 }

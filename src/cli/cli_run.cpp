@@ -161,6 +161,7 @@ int RunCli(const CliArguments& arguments, CliContext& context) {
         context.out << "Living people: " << result.livingCount
                     << (settings.Export.LivingPeople == 1 ? " (names only)\n" : " (hidden)\n");
     }
+    context.out << DescribeSiteChanges(result.changes) << '\n';
     context.out << "Site: " << site << '\n';
     if (arguments.openInBrowser) {
         std::string problem = context.openInBrowser(site);

@@ -50,7 +50,11 @@ ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
       encodedEMail(EncodeAsCharRefs(options.EMailAddress)),
       separatorBlock(SeparatorBlock()),
       ancestorIndent(options.AncestorIndent, ' '),
-      descendentIndent(options.DescendentIndent, ' ') {
+      descendentIndent(options.DescendentIndent, ' '),
+      siteFiles(outputFolder) {
+    for (oHtmlStrm* stream : PageStreams()) {
+        stream->SetSiteFiles(&siteFiles);
+    }
     if (privacy.mode() == 2 && privacy.LivingCount() > 0) {
         hidesAnyone_ = true;
         shownIndividuals_.reserve(tree.sortedIndividuals().size());
@@ -64,6 +68,30 @@ ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
 
 const std::vector<std::int64_t>& ExportContext::SortedIndividuals() const {
     return hidesAnyone_ ? shownIndividuals_ : tree.sortedIndividuals();
+}
+
+ExportContext::~ExportContext() {
+    if (siteFiles.Ended()) {
+        return;
+    }
+    for (oHtmlStrm* stream : PageStreams()) {
+        stream->Discard();
+    }
+    if (textIndexStream.is_open()) {
+        textIndexStream.close();
+    }
+    siteFiles.Abandon();
+}
+
+std::array<oHtmlStrm*, 4> ExportContext::PageStreams() {
+    return {&mainStream, &ancestorChartPageStream, &descendantChartPageStream, &notesStream};
+}
+
+void ExportContext::FinishSite() {
+    for (oHtmlStrm* stream : PageStreams()) {
+        stream->Close();
+    }
+    siteFiles.Finish(warnings);
 }
 
 void ExportContext::AppendSiteLinks(std::string& text) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "html/html_stream.h"
 #include "html/initial_letter_groups.h"
 #include "html/site_privacy.h"
+#include "html/site_files.h"
 #include "settings/export_options.h"
 
 namespace tavorin {
@@ -26,6 +28,9 @@ struct SurnameGroup {
 // The individuals' sort positions are set before any page is written.
 struct ExportContext {
     ExportContext(FamilyTree& tree, const ExportOptions& options, IWindowManager& windowManager);
+    // An export that did not reach FinishSite failed: its open pages are dropped and the
+    // folder's file list keeps what the export did not get to (SiteFiles::Abandon).
+    ~ExportContext();
     ExportContext(const ExportContext&) = delete;
     ExportContext& operator=(const ExportContext&) = delete;
 
@@ -47,6 +52,9 @@ struct ExportContext {
     // `AncestorIndent` and `DescendentIndent` blanks.
     const std::string ancestorIndent;
     const std::string descendentIndent;
+
+    // Every file of the site goes through here; it outlives the streams that write into it.
+    SiteFiles siteFiles;
 
     // Surname list, index pages and people pages.
     oHtmlStrm mainStream;
@@ -76,6 +84,12 @@ struct ExportContext {
     // The individuals on the site, in sort order: the tree's sorted index less the people
     // `privacy` leaves out altogether. Every page phase walks this list.
     const std::vector<std::int64_t>& SortedIndividuals() const;
+
+    // Ends a complete export: closes every page and lets siteFiles remove stale files and
+    // write the folder's file list.
+    void FinishSite();
+    // The four page streams.
+    std::array<oHtmlStrm*, 4> PageStreams();
 
     // Appends the links that close the index and people pages, each line ending with "<BR>\n":
     // "Go To" the surname list, "Go To" the home page when there is one (with "../" in front

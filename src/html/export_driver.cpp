@@ -112,7 +112,9 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     if (options.IncludeNotes) {
         WriteRelationshipNotes(context);
     }
-    return ExportResult{std::move(context.warnings), context.privacy.LivingCount()};
+    context.FinishSite();
+    return ExportResult{std::move(context.warnings), context.privacy.LivingCount(),
+                        context.siteFiles.Changes()};
 }
 
 }  // namespace tavorin

@@ -23,13 +23,12 @@ class HtmlStreamFailure : public std::ios_base::failure {
     std::string message_;
 };
 
+class SiteFiles;
+
 // Stream buffer of one HTML page file. It keeps no put area: every character or block the
-// stream writes goes straight to the C stream, whose own buffer batches the disk writes.
-// The file is opened (truncated) on the first write; missing folders are made on the way.
-// Raises HtmlStreamFailure with "File name can not be empty" when no page is targeted, with
-// "Can not open file for writing: <path> (<the system's reason>)" when the file cannot be
-// created, and with
-// "Can not write file: <path>" when the C stream reports a write error.
+// stream writes is appended at once to the page's text, which is held in memory until the page
+// is closed and then written as a whole (oHtmlStrm::Close). Raises HtmlStreamFailure with "File
+// name can not be empty" when text is written while no page is targeted.
 class HtmlBuf final : public std::streambuf {
   public:
     // `bodyWritten` and `fileName` belong to the owning stream and must outlive the buffer.
@@ -38,11 +37,14 @@ class HtmlBuf final : public std::streambuf {
     HtmlBuf(const HtmlBuf&) = delete;
     HtmlBuf& operator=(const HtmlBuf&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
-    // Writes `text` through the same path as the stream (opening the file if needed).
+    // Whether the current page received any text.
+    bool Started() const { return started_; }
+    // Writes `text` through the same path as the stream.
     void Write(std::string_view text);
-    // Closes the file if open. False when a write or the close failed, so that text was lost.
-    bool CloseFile();
+    // The page's text so far.
+    std::string_view Text() const { return page_; }
+    // Forgets the page's text (keeping the memory for the next page).
+    void Clear();
     // Keeps `text` back and writes it just before the next text that is written.
     void Defer(std::string_view text) { deferred_ += text; }
     void DropDeferred() { deferred_.clear(); }
@@ -52,15 +54,12 @@ class HtmlBuf final : public std::streambuf {
     std::streamsize xsputn(const char* data, std::streamsize n) override;
 
   private:
-    void OpenIfNeeded();
-    void WriteBlock(const char* data, std::size_t size);
-    void WriteDeferred();
+    void Start();
 
     bool& bodyWritten_;
-    std::FILE* file_ = nullptr;
     std::string& fileName_;
-    // The C stream's buffer, made at the first open and reused by every page.
-    std::unique_ptr<char[]> fileBuffer_;
+    bool started_ = false;
+    std::string page_;
     // Text held back by Defer.
     std::string deferred_;
 };
@@ -80,9 +79,11 @@ class oHtmlStreamPrivateContainer {
 };
 
 // Output stream of one HTML page at a time. Lifecycle: SetFileName targets a page, the first
-// write opens it, WritePageHead (page_frame.h) marks the head as complete, Close finishes the
-// page with "</BODY>\n</HTML>\n" when anything (other than deferred text) followed the head and
-// deletes it otherwise.
+// write starts it, WritePageHead (page_frame.h) marks the head as complete, Close finishes the
+// page with "</BODY>\n</HTML>\n" and writes it when anything (other than deferred text)
+// followed the head, and drops it otherwise. The page reaches the disk only then, as a whole,
+// through the export's SiteFiles when one is set (SetSiteFiles), else by replacing the file
+// (output_file.h).
 // The same stream is then re-targeted. Stream failures are raised as HtmlStreamFailure (the
 // stream's exception mask includes badbit). Text is written as given, without escaping.
 class oHtmlStrm : private oHtmlStreamPrivateContainer, public std::ostream {
@@ -109,11 +110,21 @@ class oHtmlStrm : private oHtmlStreamPrivateContainer, public std::ostream {
     // nothing else is still deleted by Close.
     void WriteDeferred(std::string_view text) { buffer_->Defer(text); }
 
-    // Finishes the page (closing tags) when anything followed its head; otherwise deletes the
-    // page file this stream created. Does nothing when no page is targeted. Raises
-    // HtmlStreamFailure "Can not write file: <path>" when the finished page could not be
-    // written completely.
+    // Finishes the page (closing tags) and writes it when anything followed its head;
+    // otherwise drops it, so that no file is made. Does nothing when no page is targeted.
+    // Raises HtmlStreamFailure "Can not open file for writing: <path>" when the file cannot be
+    // made and "Can not write file: <path>" when the finished page could not be written
+    // completely; the page is dropped either way.
     void Close();
+    // Drops the current page without writing anything (an export that failed).
+    void Discard();
+
+    // Where closed pages go; null (the default) writes each page on its own. `files` must
+    // outlive the stream or be unset first.
+    void SetSiteFiles(SiteFiles* files) { siteFiles_ = files; }
+
+  private:
+    SiteFiles* siteFiles_ = nullptr;
 };
 
 }  // namespace tavorin

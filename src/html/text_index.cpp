@@ -7,6 +7,7 @@
 #include "events/gen_event.h"
 #include "gedcom/individual.h"
 #include "html/export_context.h"
+#include "html/html_stream.h"
 #include "pages/path_separator.h"
 #include "settings/gendex_options.h"
 
@@ -108,8 +109,11 @@ void OpenTextIndex(ExportContext& context) {
         return;
     }
     const std::string path = TextIndexPath(context);
-    context.textIndexStream.open(path, std::ios::out | std::ios::trunc);
+    // Written under a temporary name and put in place when complete, as every file of the site.
+    context.textIndexStream.open(context.siteFiles.BeginTemporary(path),
+                                 std::ios::out | std::ios::trunc);
     if (!context.textIndexStream.is_open()) {
+        context.siteFiles.DropTemporary(path);
         context.warnings.push_back("Text index not written: can not open file for writing: " +
                                    path);
         return;
@@ -124,9 +128,18 @@ void CloseTextIndex(ExportContext& context) {
         return;
     }
     stream.close();
+    const std::string path = TextIndexPath(context);
     if (stream.fail()) {
-        context.warnings.push_back("Text index incomplete: can not write file: " +
-                                   TextIndexPath(context));
+        context.siteFiles.DropTemporary(path);
+        context.warnings.push_back("Text index not written: can not write file: " + path);
+        return;
+    }
+    try {
+        context.siteFiles.CommitTemporary(path);
+    } catch (const HtmlStreamFailure&) {
+        // Something of another kind (a folder) is in the way of the file.
+        context.warnings.push_back("Text index not written: can not open file for writing: " +
+                                   path);
     }
 }
 

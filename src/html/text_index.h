@@ -17,13 +17,13 @@ class Individual;
 // is written as held, with no escaping; only places are enclosed in double quotes, unchanged
 // inside. Every line has as many separators as the header.
 
-// Runs after the index pages. When GetIndexRequired(), opens the file on
-// `context.textIndexStream` (truncating it) and writes the header row. A file that cannot be
-// opened does not end the export: the export goes on without a text index and a warning
-// naming the file goes to `context.warnings`.
+// Runs after the index pages. When GetIndexRequired(), opens the file's temporary name
+// (`context.siteFiles`) on `context.textIndexStream` and writes the header row. A file that
+// cannot be opened does not end the export: the export goes on without a text index and a
+// warning naming the file goes to `context.warnings`.
 void OpenTextIndex(ExportContext& context);
-// Runs after the individual-pages phase: closes the file, adding a warning when any of its
-// lines could not be written.
+// Runs after the individual-pages phase: closes the file and puts it in place, or, when any of
+// its lines could not be written, drops it (an older index.txt stays) and adds a warning.
 void CloseTextIndex(ExportContext& context);
 
 // Writes the header row: "Original Gedcom File" and "GedCom ID" first when `includeGedcomId`,

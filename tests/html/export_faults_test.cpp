@@ -21,6 +21,7 @@
 #include "gedcom/family_tree.h"
 #include "html/export_driver.h"
 #include "html/index_pages.h"
+#include "html/site_manifest.h"
 #include "services/string_setter.h"
 #include "settings/export_options.h"
 #include "settings/export_result.h"
@@ -32,11 +33,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below `folder` with its contents, by path relative to `folder`.
+// Every file below `folder` with its contents, by path relative to `folder`; the export's list
+// of its files (which holds their times) is left out.
 std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
+        if (entry.is_regular_file() && entry.path().filename() != kSiteManifestName) {
             std::ifstream in(entry.path(), std::ios::binary);
             files[fs::relative(entry.path(), folder).string()] =
                 std::string(std::istreambuf_iterator<char>(in), {});
@@ -164,29 +166,22 @@ TEST_F(ExportFaults, ReadOnlyOutputFolder) {
     ExpectTreeStillExports();
 }
 
-// A full disk, shown with files that lead to /dev/full, which takes no byte: the export must
-// report the lost page, not succeed. The text index is no page: the site is complete without
-// it, so its loss is a warning.
-TEST_F(ExportFaults, FullDiskEndsTheExportWithTheLostPage) {
+// Files of the site that are links to /dev/full, which takes no byte: each page is written
+// beside the link and renamed over it, so the link is replaced and never written through.
+TEST_F(ExportFaults, LinkWhereAPageShouldBeIsReplacedNotWrittenThrough) {
     if (!Exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full on this system";
     }
     ASSERT_EQ(ExportInto(PathOf("reference")), "");
+    const std::string site = PathOf("site");
     for (const auto& [relative, contents] : FilesBelow(PathOf("reference"))) {
-        SCOPED_TRACE(relative);
-        const std::string site =
-            PathOf("full-" + std::to_string(std::hash<std::string>{}(relative)));
         const fs::path page = fs::path(site) / relative;
         fs::create_directories(page.parent_path());
         fs::create_symlink("/dev/full", page);
-        if (relative == "index.txt") {
-            EXPECT_EQ(ExportInto(site),
-                      "Warning: Text index incomplete: can not write file: " + page.string());
-        } else {
-            EXPECT_EQ(ExportInto(site), "Can not write file: " + page.string());
-        }
     }
-    ExpectTreeStillExports();
+    EXPECT_EQ(ExportInto(site), "");
+    EXPECT_EQ(FilesBelow(site), FilesBelow(PathOf("reference")));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 // A disk that fills while the site is written, on the real file system: every file of the
@@ -200,6 +195,13 @@ TEST_F(ExportFaults, DiskThatFillsEndsTheExportWithThePageItCut) {
         message = ExportInto(PathOf("site"));
     }
     EXPECT_EQ(message, "Can not write file: " + PathOf("site") + "/surnames.htm");
+    // The cut page never reached its name, and its temporary file is gone: only the (empty)
+    // list of the export's files is there.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(PathOf("site"))) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{std::string(kSiteManifestName)});
     ExpectTreeStillExports();
 }
 

@@ -12,6 +12,7 @@
 #include "gedcom/family_tree.h"
 #include "html/export_driver.h"
 #include "html/index_pages.h"
+#include "html/site_manifest.h"
 #include "services/string_setter.h"
 #include "settings/export_options.h"
 #include "test_files.h"
@@ -96,7 +97,8 @@ class SiteExport : public testing::TempFolderTest {
     std::vector<std::string> SiteFiles() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "site")) {
-            if (entry.is_regular_file()) {
+            // The export's own list of its files is no page of the site.
+            if (entry.is_regular_file() && entry.path().filename() != kSiteManifestName) {
                 files.push_back(std::filesystem::relative(entry.path(), root_ / "site").string());
             }
         }

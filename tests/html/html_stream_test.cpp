@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
+#include "../support/file_size_limit.h"
 #include "html/make_folders.h"
 #include "html/page_frame.h"
 #include "test_files.h"
@@ -13,6 +18,26 @@ namespace tavorin {
 namespace {
 
 using HtmlStream = testing::TempFolderTest;
+
+// The names in the test's folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string CloseFailure(oHtmlStrm& stream) {
+    try {
+        stream.Close();
+    } catch (const std::ios_base::failure& failure) {
+        return failure.what();
+    }
+    ADD_FAILURE() << "no failure raised";
+    return {};
+}
 
 std::string ExpectFailure(oHtmlStrm& stream, std::string_view text) {
     try {
@@ -46,15 +71,31 @@ TEST_F(HtmlStream, FirstWriteMakesMissingFoldersOnTheWay) {
     EXPECT_FALSE(stream.BodyWritten());
 }
 
-TEST_F(HtmlStream, PageClosedRightAfterItsHeadIsRemoved) {
+TEST_F(HtmlStream, PageClosedRightAfterItsHeadIsNeverWritten) {
     const std::string path = PathOf("people/p0000000.htm");
     oHtmlStrm stream;
     stream.SetFileName(path);
     WritePageHead(stream, "Title", false, "", false);
-    EXPECT_TRUE(Exists(path));
     EXPECT_FALSE(stream.BodyWritten());
     stream.Close();
     EXPECT_FALSE(Exists(path));
+    EXPECT_FALSE(Exists(PathOf("people")));
+}
+
+// The page reaches the disk only when it is closed, as a new file renamed over the old one:
+// a reader that has the old page open goes on reading the old page whole.
+TEST_F(HtmlStream, PageReplacesTheOldFileWhenClosed) {
+    const std::string path = PathOf("page.htm");
+    std::ofstream(path) << "old page";
+    std::ifstream reader(path);
+    oHtmlStrm stream;
+    stream.SetFileName(path);
+    stream << "new";
+    EXPECT_EQ(ReadFile(path), "old page");
+    stream.Close();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "old page");
+    EXPECT_EQ(ReadFile(path), "new</BODY>\n</HTML>\n");
+    EXPECT_EQ(FolderEntries(root_), std::vector<std::string>{"page.htm"});
 }
 
 TEST_F(HtmlStream, DeferredTextGoesBeforeWhatFollowsButAloneKeepsNoPage) {
@@ -140,55 +181,49 @@ TEST_F(HtmlStream, WriteWithoutFileNameRaisesTheStreamFailure) {
     EXPECT_EQ(ExpectFailure(stream, "text"), "File name can not be empty");
 }
 
-TEST_F(HtmlStream, PageThatCannotBeOpenedRaisesTheStreamFailure) {
-    // A regular file where a folder is needed: neither the open nor the folders can succeed.
+TEST_F(HtmlStream, PageThatCannotBeMadeRaisesTheStreamFailureOnClose) {
+    // A regular file where a folder is needed: neither the file nor its folders can be made.
     std::ofstream(PathOf("blocker")) << "file";
     const std::string path = PathOf("blocker/index/x0000000.htm");
     oHtmlStrm stream;
     stream.SetFileName(path);
-    EXPECT_EQ(ExpectFailure(stream, "text"),
+    stream << "text";
+    EXPECT_EQ(CloseFailure(stream),
               "Can not open file for writing: " + path + " (Not a directory)");
-    EXPECT_NO_THROW(stream.Close());
     EXPECT_EQ(ReadFile(PathOf("blocker")), "file");
+    EXPECT_NO_THROW(stream.Close());
 }
 
-TEST_F(HtmlStream, PageThatCannotBeOpenedIsNotDeletedOnClose) {
-    // An existing folder of the page's name makes the open fail; closing must not remove it.
+TEST_F(HtmlStream, FolderOfThePagesNameIsKeptAndTheStreamWorksOn) {
     const std::string path = PathOf("page.htm");
     std::filesystem::create_directory(path);
     oHtmlStrm stream;
     stream.SetFileName(path);
-    EXPECT_EQ(ExpectFailure(stream, "x"),
-              "Can not open file for writing: " + path + " (Is a directory)");
-    stream.Close();
+    stream << "x";
+    EXPECT_EQ(CloseFailure(stream), "Can not open file for writing: " + path + " (Is a directory)");
     EXPECT_TRUE(std::filesystem::is_directory(path));
-}
-
-TEST_F(HtmlStream, StreamWorksAgainAfterAFailedPage) {
-    oHtmlStrm stream;
-    std::filesystem::create_directory(PathOf("dir.htm"));
-    stream.SetFileName(PathOf("dir.htm"));
-    ExpectFailure(stream, "x");
-    stream.Close();
+    // Nothing left beside it, and the next page is written as usual.
     stream.SetFileName(PathOf("ok.htm"));
     stream << "ok";
     stream.Close();
     EXPECT_EQ(ReadFile(PathOf("ok.htm")), "ok</BODY>\n</HTML>\n");
+    EXPECT_EQ(FolderEntries(root_), (std::vector<std::string>{"ok.htm", "page.htm"}));
 }
 
-TEST_F(HtmlStream, FullDiskIsReportedOnClose) {
-    if (!Exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
+TEST_F(HtmlStream, FullDiskIsReportedOnCloseAndKeepsTheOldPage) {
+    const std::string path = PathOf("page.htm");
+    std::ofstream(path) << "old page";
     oHtmlStrm stream;
-    stream.SetFileName("/dev/full");
-    stream << "text that the C stream buffers";
-    try {
-        stream.Close();
-        ADD_FAILURE() << "no failure raised";
-    } catch (const std::ios_base::failure& failure) {
-        EXPECT_STREQ(failure.what(), "Can not write file: /dev/full");
+    stream.SetFileName(path);
+    stream << std::string(4096, 'x');
+    std::string message;
+    {
+        testing::FileSizeLimit fullDisk(1000);
+        message = CloseFailure(stream);
     }
+    EXPECT_EQ(message, "Can not write file: " + path);
+    EXPECT_EQ(ReadFile(path), "old page");
+    EXPECT_EQ(FolderEntries(root_), std::vector<std::string>{"page.htm"});
 }
 
 TEST_F(HtmlStream, MakeFoldersCreatesParentsFirst) {

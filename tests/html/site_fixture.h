@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/site_manifest.h"
 #include "settings/export_options.h"
 #include "settings/export_result.h"
 #include "small_tree.h"
@@ -31,7 +32,8 @@ class SiteTest : public SmallTreeTest {
     std::vector<std::string> SiteFiles() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "site")) {
-            if (entry.is_regular_file()) {
+            // The export's own list of its files is no page of the site.
+            if (entry.is_regular_file() && entry.path().filename() != kSiteManifestName) {
                 files.push_back(std::filesystem::relative(entry.path(), root_ / "site").string());
             }
         }
