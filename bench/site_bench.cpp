@@ -13,8 +13,10 @@
 // setting as tavorin-cli's --set does (any Tavorin.ini key).
 //
 // The site digest is SHA-256 over the lines that
-//   (cd SITE && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
-// prints, so `... | sha256sum` gives the same digest. With --digests, the digests are compared
+//   (cd SITE && find . -type f ! -name .tavorin-files -print0 | LC_ALL=C sort -z |
+//    xargs -0 sha256sum)
+// prints, so `... | sha256sum` gives the same digest (the export's list of its files, which
+// holds the times they were written, is left out). With --digests, the digests are compared
 // with the ones recorded in FILE (one line per size, seed, character set and settings);
 // --record writes the digests of this build into FILE instead. The page banner is dated
 // 1 January 2024 for the digest to be stable.
@@ -45,6 +47,7 @@
 #include "bench/synthetic_gedcom.h"
 #include "gedcom/family_tree.h"
 #include "html/export_driver.h"
+#include "html/site_manifest.h"
 #include "services/headless_window_manager.h"
 #include "services/string_setter.h"
 #include "settings/ini_file.h"
@@ -306,7 +309,8 @@ struct SiteFigures {
 SiteFigures ExamineSite(const fs::path& site) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site)) {
-        if (entry.is_regular_file()) {
+        // The export's list of its files holds the times they were written: no page.
+        if (entry.is_regular_file() && entry.path().filename() != tavorin::kSiteManifestName) {
             names.push_back("./" + fs::relative(entry.path(), site).generic_string());
         }
     }

@@ -9,6 +9,7 @@
 #include "html/html_stream.h"
 #include "html/make_folders.h"
 #include "pages/path_separator.h"
+#include "services/write_all.h"
 
 namespace tavorin {
 
@@ -34,20 +35,6 @@ int CreateTemporary(const std::string& temporary) {
         fd = ::open(temporary.c_str(), kFlags, 0666);
     }
     return fd;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 }  // namespace

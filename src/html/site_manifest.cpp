@@ -138,9 +138,9 @@ SiteManifest SiteManifest::Read(const std::string& path, std::string& problem) {
         case ListFile::kMissing:
             return manifest;
         case ListFile::kUnreadable:
-            problem = path + ": " +
-                      (errno == EINVAL || errno == ELOOP ? "not a regular file"
-                                                         : std::strerror(errno));
+            problem =
+                path + ": " +
+                (errno == EINVAL || errno == ELOOP ? "not a regular file" : std::strerror(errno));
             return manifest;
         case ListFile::kRead:
             break;
@@ -170,7 +170,8 @@ std::string SiteManifest::Text() const {
         if (!entry.known) {
             text += "- - - ";
         } else {
-            text.append(number, std::to_chars(number, number + sizeof number, entry.stamp.size).ptr);
+            text.append(number,
+                        std::to_chars(number, number + sizeof number, entry.stamp.size).ptr);
             text += ' ';
             text += entry.hash.ToHex();
             text += ' ';

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "services/write_all.h"
+
 namespace tavorin {
 
 namespace {
@@ -46,20 +48,6 @@ class TemporaryFile {
     int fd_;
     bool committed_ = false;
 };
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // Makes the rename itself durable; a failure here does not undo the write, so it is ignored.
 void SyncFolder(const std::filesystem::path& folder) {

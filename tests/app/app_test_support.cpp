@@ -78,7 +78,7 @@ ExportResult FakeTree::Export(const ExportOptions& options, IWindowManager& wind
         log_.exportThrows();
     }
     windowManager.SetProgress(100);
-    return {log_.exportWarnings};
+    return {log_.exportWarnings, log_.exportChanges};
 }
 
 TestSettings::TestSettings() {

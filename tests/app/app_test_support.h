@@ -73,6 +73,7 @@ struct FakeTreeLog {
     std::function<void()> exportThrows;
     // Returned by Export.
     std::vector<std::string> exportWarnings;
+    SiteChanges exportChanges{12, 30, 2};
 
     std::vector<std::string> importedPaths;
     std::vector<std::uint64_t> sortedStarts;

@@ -32,6 +32,10 @@
 namespace tavorin {
 namespace {
 
+// The completion message after an export that reported the fake tree's changes.
+constexpr const char* kExportComplete =
+    "HTML generation complete\nPages: 12 written, 30 unchanged, 2 removed";
+
 // The state of the five command buttons, in the order Import, Purge, Options, Export, Exit.
 struct ButtonStates {
     bool import, purge, options, exportButton, exit;
@@ -307,7 +311,7 @@ TEST_F(MainWindowTest, ExportShowsProgressDisablesExitAndReportsCompletion) {
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Tavorin");
-    EXPECT_EQ(dialogs.messages[0].text, "HTML generation complete");
+    EXPECT_EQ(dialogs.messages[0].text, kExportComplete);
     EXPECT_EQ(progressVisibleBehindBox, std::vector<bool>{true});
     EXPECT_TRUE(dialogs.browserPages.empty());
     EXPECT_EQ(Buttons(), kTreeWithPeople);
@@ -357,7 +361,7 @@ TEST_F(MainWindowTest, ExportWarningsAreShownBeforeTheCompletionMessage) {
     EXPECT_EQ(dialogs.messages[0].caption, "Tavorin");
     EXPECT_EQ(dialogs.messages[0].text,
               "The text index file /site/index.txt could not be written.\nSecond warning.");
-    EXPECT_EQ(dialogs.messages[1].text, "HTML generation complete");
+    EXPECT_EQ(dialogs.messages[1].text, kExportComplete);
 }
 
 TEST_F(MainWindowTest, FailedExportIsReportedAndTheWindowRecovers) {
@@ -594,8 +598,17 @@ TEST_F(MainWindowImportTest, ExportWritesTheSiteIntoTheChosenFolder) {
     window.Settings().Export.Folder = site.toStdString();
     window.findChild<QPushButton*>("1009")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "HTML generation complete");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "HTML generation complete\nPages: 3 written, 0 unchanged, 0 removed");
     EXPECT_TRUE(QFile::exists(site + "/surnames.htm"));
+    // Again into the same folder: the message counts the pages left as they were (the index
+    // rows' bold toggle runs on from one export to the next, so the index page may change).
+    window.findChild<QPushButton*>("1009")->click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const std::string again = dialogs.messages[1].text.toStdString();
+    EXPECT_TRUE(again == "HTML generation complete\nPages: 0 written, 3 unchanged, 0 removed" ||
+                again == "HTML generation complete\nPages: 1 written, 2 unchanged, 0 removed")
+        << again;
 }
 
 TEST_F(MainWindowImportTest, AnExportFolderThatCannotBeWrittenIsReportedWithTheReason) {

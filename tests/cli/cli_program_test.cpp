@@ -312,6 +312,10 @@ TEST_F(CliProgram, ImportsFilesInTheGivenOrderAndStopsAtAFailure) {
                                bad + "\nImport failed: Invalid GedCom file header\n");
 }
 
+// What a run that exports the example tree into a new folder prints before the Site line.
+constexpr const char* kFreshExport =
+    "Individuals: 59\nFamilies: 23\nPages: 5 written, 0 unchanged, 0 removed\n";
+
 TEST_F(CliProgram, SetOverridesTheConfigFileAndItsLetterCaseDoesNotMatter) {
     std::string config = Write(
         "my.ini", "[OUTPUT]\nFolder=" + Path("from-config").string() + "\nIndividualsPerFile=20\n");
@@ -320,7 +324,7 @@ TEST_F(CliProgram, SetOverridesTheConfigFileAndItsLetterCaseDoesNotMatter) {
         Run({"-q", "-c", config, "--set", "fOLDER=" + Path("from-set").string(), kUtf8Example});
     EXPECT_EQ(run.exit, 0) << run.err;
     std::string site = (Path("from-set") / "surnames.htm").string();
-    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " + site + "\n");
+    EXPECT_EQ(run.out, std::string(kFreshExport) + "Site: " + site + "\n");
     EXPECT_TRUE(fs::exists(site));
     EXPECT_FALSE(fs::exists(Path("from-config")));
     // The command line reads settings and never writes them.
@@ -328,11 +332,26 @@ TEST_F(CliProgram, SetOverridesTheConfigFileAndItsLetterCaseDoesNotMatter) {
     EXPECT_FALSE(fs::exists(Path("home/.config")));
 }
 
+// A second export into the same folder finds every page as it is, and says so before the Site
+// line; the pages keep their times.
+TEST_F(CliProgram, SecondExportIntoTheSameFolderWritesNothing) {
+    ProgramRun first = Run({"-q", "-o", "site", kUtf8Example});
+    ASSERT_EQ(first.exit, 0) << first.err;
+    const auto written = fs::last_write_time(Path("site/people/p0000000.htm"));
+    ProgramRun second = Run({"-q", "-o", "site", kUtf8Example});
+    EXPECT_EQ(second.exit, 0) << second.err;
+    EXPECT_EQ(second.out,
+              "Individuals: 59\nFamilies: 23\nPages: 0 written, 5 unchanged, 0 removed\n"
+              "Site: " +
+                  (sandbox_ / "site" / "surnames.htm").string() + "\n");
+    EXPECT_EQ(fs::last_write_time(Path("site/people/p0000000.htm")), written);
+}
+
 TEST_F(CliProgram, OutputOptionWinsOverFolderAndSiteIsAbsolute) {
     ProgramRun run = Run({"-q", "-s", "Folder=/nowhere", "-o", "site", kUtf8Example});
     EXPECT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
-                           (sandbox_ / "site" / "surnames.htm").string() + "\n");
+    EXPECT_EQ(run.out, std::string(kFreshExport) +
+                           "Site: " + (sandbox_ / "site" / "surnames.htm").string() + "\n");
     EXPECT_TRUE(fs::exists(Path("site/surnames.htm")));
 }
 
@@ -406,8 +425,8 @@ TEST_F(CliProgram, ATextIndexThatCannotBeWrittenIsAWarning) {
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.err, "Warning: Text index not written: can not open file for writing: site/" +
                            std::string("index.txt\n"));
-    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
-                           (sandbox_ / "site" / "surnames.htm").string() + "\n");
+    EXPECT_EQ(run.out, std::string(kFreshExport) +
+                           "Site: " + (sandbox_ / "site" / "surnames.htm").string() + "\n");
 }
 
 TEST_F(CliProgram, OpenStartsTheBrowserOnTheSurnameList) {
@@ -422,7 +441,7 @@ TEST_F(CliProgram, OpenStartsTheBrowserOnTheSurnameList) {
                          {"PATH=" + Path("bin").string() + ":" + (path ? path : "")});
     EXPECT_EQ(run.exit, 0) << run.err;
     std::string site = (sandbox_ / "my site" / "surnames.htm").string();
-    EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " + site + "\n");
+    EXPECT_EQ(run.out, std::string(kFreshExport) + "Site: " + site + "\n");
     for (int i = 0; i < 500 && !fs::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(ReadFile(record), site + "\n");
@@ -470,7 +489,8 @@ TEST_F(CliProgram, AnselAndUtf8ExamplesGiveTheSameSite) {
     ASSERT_EQ(ansel.exit, 0) << ansel.err;
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(Path("utf8"))) {
-        if (!entry.is_regular_file()) continue;
+        // The list of the export's files holds the times they were written.
+        if (!entry.is_regular_file() || entry.path().filename() == ".tavorin-files") continue;
         fs::path relative = entry.path().lexically_relative(Path("utf8"));
         EXPECT_EQ(ReadFile(entry.path()), ReadFile(Path("ansel") / relative)) << relative;
         ++compared;

@@ -234,8 +234,9 @@ TEST_F(Reexport, ListNeverLeadsOutsideTheOutputFolder) {
     std::string list = ReadFile(PathOf("site/.tavorin-files"));
     std::ofstream(PathOf("outside.txt")) << "keep";
     std::ofstream(PathOf("site/old.htm")) << "stale";
-    for (const std::string& name : std::vector<std::string>{"../outside.txt", PathOf("outside.txt"), "people/../../outside.txt", "./old.htm",
-          "people//x.htm", "a\\..\\..\\outside.txt"}) {
+    for (const std::string& name : std::vector<std::string>{
+             "../outside.txt", PathOf("outside.txt"), "people/../../outside.txt", "./old.htm",
+             "people//x.htm", "a\\..\\..\\outside.txt"}) {
         list += "- - - " + name + "\n";
     }
     list += "- - - old.htm\n";
