@@ -2,7 +2,9 @@
 // sorting) and export of a made-up tree with the default settings, the files and bytes
 // written, the peak memory, the machine's floor for the same work (reading the input file,
 // copying the site with cp -r on the same disk) and a digest of the whole site, which must not
-// change when the code only gets faster.
+// change when the code only gets faster. After the fresh runs, the same tree is exported R
+// times again into its site, dated a day later each time ("again" columns): the files whose
+// bytes did not change are not written again.
 //
 //   site_bench [--sizes N,N,...] [--seed S] [--charset UTF-8|ANSEL] [--runs R] [--work DIR]
 //              [--set KEY=VALUE]... [--digests FILE [--record]] [--keep-site]
@@ -89,6 +91,10 @@ struct RunFigures {
     double peakMegabytes = 0;
     std::uint64_t individuals = 0;
     std::uint64_t families = 0;
+    // What the export did to the files of its folder.
+    std::uint64_t written = 0;
+    std::uint64_t unchanged = 0;
+    std::uint64_t removed = 0;
     std::string error;
 
     double Import() const { return read + sort; }
@@ -115,7 +121,9 @@ class PhaseClock : public tavorin::HeadlessWindowManager::Observer {
 };
 
 // The child's work: import `file` and export it to `site`; the figures go to `out`.
-void RunInChild(const Options& options, const fs::path& file, const fs::path& site,
+// `day` dates the page banner: day 1 (1 January 2024) for the digests; a re-export of an
+// unchanged tree uses the next day, as when the user exports again another day.
+void RunInChild(const Options& options, const fs::path& file, const fs::path& site, int day,
                 std::ostream& out) {
     tavorin::IniFile settingsFile;
     for (const std::string& setting : options.settings) {
@@ -134,7 +142,7 @@ void RunInChild(const Options& options, const fs::path& file, const fs::path& si
     tavorin::HeadlessWindowManager windowManager;
     std::tm banner{};
     banner.tm_year = 2024 - 1900;
-    banner.tm_mday = 1;
+    banner.tm_mday = day;
     banner.tm_wday = 1;
     windowManager.SetBannerTime(banner);
     PhaseClock clock;
@@ -149,8 +157,9 @@ void RunInChild(const Options& options, const fs::path& file, const fs::path& si
         return;
     }
     const Clock::time_point exportStart = Clock::now();
+    tavorin::ExportResult result;
     try {
-        tree->Export(settings.Export, windowManager);
+        result = tree->Export(settings.Export, windowManager);
     } catch (const std::exception& failure) {
         out << "error export " << failure.what() << '\n';
         return;
@@ -158,6 +167,9 @@ void RunInChild(const Options& options, const fs::path& file, const fs::path& si
     const Clock::time_point exportEnd = Clock::now();
     out << "individuals " << tree->GetIndividualCount() << '\n';
     out << "families " << tree->GetFamilyCount() << '\n';
+    out << "written " << result.changes.written << '\n';
+    out << "unchanged " << result.changes.unchanged << '\n';
+    out << "removed " << result.changes.removed << '\n';
     tree.reset();
     const Clock::time_point teardownEnd = Clock::now();
 
@@ -216,6 +228,12 @@ RunFigures ParseFigures(const std::string& text) {
             figures.individuals = static_cast<std::uint64_t>(value);
         else if (key == "families")
             figures.families = static_cast<std::uint64_t>(value);
+        else if (key == "written")
+            figures.written = static_cast<std::uint64_t>(value);
+        else if (key == "unchanged")
+            figures.unchanged = static_cast<std::uint64_t>(value);
+        else if (key == "removed")
+            figures.removed = static_cast<std::uint64_t>(value);
     }
     if (figures.individuals == 0 && figures.read == 0) {
         figures.error = "the run ended without figures";
@@ -223,9 +241,14 @@ RunFigures ParseFigures(const std::string& text) {
     return figures;
 }
 
-RunFigures RunOnce(const Options& options, const fs::path& file, const fs::path& site) {
-    std::error_code ignored;
-    fs::remove_all(site, ignored);
+// A fresh export into an empty folder (day 1), or with `day` > 1 an export again into the site
+// that the runs before left.
+RunFigures RunOnce(const Options& options, const fs::path& file, const fs::path& site,
+                   int day = 1) {
+    if (day == 1) {
+        std::error_code ignored;
+        fs::remove_all(site, ignored);
+    }
     int channel[2];
     if (pipe(channel) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -238,7 +261,7 @@ RunFigures RunOnce(const Options& options, const fs::path& file, const fs::path&
     if (child == 0) {
         close(channel[0]);
         std::ostringstream figures;
-        RunInChild(options, file, site, figures);
+        RunInChild(options, file, site, day, figures);
         const std::string text = figures.str();
         const ssize_t written = write(channel[1], text.data(), text.size());
         _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
@@ -480,6 +503,9 @@ int main(int argc, char** argv) {
             double readFloor;
             double copyFloor;
             std::string digestNote;
+            // Exporting the unchanged tree again into its site: median time, most files written.
+            double againExport;
+            std::uint64_t againWritten;
         };
         std::vector<Row> rows;
         bool digestsChanged = false;
@@ -546,6 +572,27 @@ int main(int argc, char** argv) {
             row.median.families = runs.front().families;
             row.inputMegabytes = static_cast<double>(fs::file_size(file)) / 1e6;
             row.site = ExamineSite(site);
+            // The same tree exported again into its site, another day each time: only the
+            // dated surname list changes.
+            std::vector<double> again;
+            for (int run = 0; run < options.runs; ++run) {
+                RunFigures figures = RunOnce(options, file, site, 2 + run);
+                if (!figures.error.empty()) {
+                    std::fprintf(stderr, "%s: again: %s\n", file.c_str(), figures.error.c_str());
+                    return 1;
+                }
+                std::printf(
+                    "  %s again %d: export %.2f s, files written %llu, unchanged %llu, "
+                    "removed %llu\n",
+                    SizeLabel(size).c_str(), run + 1, figures.exportAll,
+                    static_cast<unsigned long long>(figures.written),
+                    static_cast<unsigned long long>(figures.unchanged),
+                    static_cast<unsigned long long>(figures.removed));
+                std::fflush(stdout);
+                again.push_back(figures.exportAll);
+                row.againWritten = std::max(row.againWritten, figures.written);
+            }
+            row.againExport = Median(again);
             std::vector<double> reads;
             std::vector<double> copies;
             for (int run = 0; run < options.runs; ++run) {
@@ -580,26 +627,34 @@ int main(int argc, char** argv) {
         std::printf(
             "\n| individuals | input MB | import s | sort s | export s | total s | cpu s | "
             "import ind/s | total ind/s | files | MB written | peak RSS MB | "
-            "floor read s | floor cp -r s | x floor | site digest |\n");
+            "floor read s | floor cp -r s | x floor | again s | again written | "
+            "again / export | site digest |\n");
         std::printf(
-            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+            "---:|---|\n");
         for (const Row& row : rows) {
             const double total = row.median.Total();
             const double floor = row.readFloor + row.copyFloor;
             std::printf(
                 "| %s | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f | %llu | %.0f | "
-                "%.0f | %.2f | %.2f | %.1f | %.12s %s |\n",
+                "%.0f | %.2f | %.2f | %.1f | %.2f | %llu | %.0f%% | %.12s %s |\n",
                 SizeLabel(row.size).c_str(), row.inputMegabytes, row.median.Import(),
                 row.median.sort, row.median.exportAll, total, row.median.processor,
                 static_cast<double>(row.size) / row.median.Import(),
                 static_cast<double>(row.size) / total,
                 static_cast<unsigned long long>(row.site.files),
                 static_cast<double>(row.site.bytes) / 1e6, row.median.peakMegabytes, row.readFloor,
-                row.copyFloor, total / floor, row.site.digest.c_str(), row.digestNote.c_str());
+                row.copyFloor, total / floor, row.againExport,
+                static_cast<unsigned long long>(row.againWritten),
+                100.0 * row.againExport / row.median.exportAll, row.site.digest.c_str(),
+                row.digestNote.c_str());
         }
         std::printf(
             "\nimport = reading + sort; total = import + export; cpu = user + system time "
-            "of the whole run, teardown included.\nExport phases and the tree's teardown "
+            "of the whole run, teardown included.\nagain = the same tree exported again into "
+            "its site another day (only the dated surname list changes): export time, files "
+            "written, and its time as a share of a fresh export's.\nExport phases and the tree's "
+            "teardown "
             "(s):\n");
         for (const Row& row : rows) {
             std::printf("  %s:", SizeLabel(row.size).c_str());

@@ -24,15 +24,27 @@ FileStamp StampOf(const struct stat& status) {
 }
 
 // A new file at `temporary`; one left by an export that was stopped (of whatever kind, a link
-// included) is removed first rather than written through.
-int CreateTemporary(const std::string& temporary) {
+// included) is removed first rather than written through. On failure, `reason` is the errno
+// value that explains it.
+int CreateTemporary(const std::string& temporary, int& reason) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(temporary.c_str(), kFlags, 0666);
     if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) {
         fd = ::open(temporary.c_str(), kFlags, 0666);
     }
-    if (fd < 0 && errno == ENOENT && MakeFolders(temporary)) {
-        fd = ::open(temporary.c_str(), kFlags, 0666);
+    if (fd >= 0) {
+        return fd;
+    }
+    reason = errno;
+    if (reason == ENOENT) {
+        // The usual cause is a sub-folder that does not exist yet.
+        if (MakeFolders(temporary)) {
+            fd = ::open(temporary.c_str(), kFlags, 0666);
+            reason = errno;
+        } else if (errno != EEXIST) {
+            // A missing folder is explained by why it could not be made.
+            reason = errno;
+        }
     }
     return fd;
 }
@@ -53,9 +65,10 @@ std::string TemporaryPathOf(std::string_view path) {
 
 FileStamp ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::string temporary = TemporaryPathOf(path);
-    const int fd = CreateTemporary(temporary);
+    int reason = 0;
+    const int fd = CreateTemporary(temporary, reason);
     if (fd < 0) {
-        throw HtmlStreamFailure("Can not open file for writing: " + path);
+        throw HtmlStreamFailure("Can not open file for writing: " + path, reason);
     }
     struct stat status {};
     const bool written = WriteAll(fd, bytes) && ::fstat(fd, &status) == 0;
@@ -66,8 +79,9 @@ FileStamp ReplaceFile(const std::string& path, std::string_view bytes) {
         throw HtmlStreamFailure("Can not write file: " + path);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        reason = errno;
         ::unlink(temporary.c_str());
-        throw HtmlStreamFailure("Can not open file for writing: " + path);
+        throw HtmlStreamFailure("Can not open file for writing: " + path, reason);
     }
     return StampOf(status);
 }
@@ -77,8 +91,9 @@ FileStamp RenameIntoPlace(const std::string& path) {
     struct stat status {};
     if (::lstat(temporary.c_str(), &status) != 0 ||
         ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
         ::unlink(temporary.c_str());
-        throw HtmlStreamFailure("Can not open file for writing: " + path);
+        throw HtmlStreamFailure("Can not open file for writing: " + path, reason);
     }
     return StampOf(status);
 }

@@ -470,8 +470,8 @@ TEST_F(CliProgram, OpenWithoutABrowserWarnsAndStillSucceeds) {
                              {"PATH=" + Path(c.bin).string(), "LC_ALL=C"});
         EXPECT_EQ(run.exit, 0) << c.bin;
         EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(run.out, "Individuals: 59\nFamilies: 23\nSite: " +
-                               (sandbox_ / "site" / "surnames.htm").string() + "\n");
+        EXPECT_EQ(run.out, std::string(kFreshExport) +
+                               "Site: " + (sandbox_ / "site" / "surnames.htm").string() + "\n");
         EXPECT_TRUE(fs::exists(Path("site/surnames.htm")));
     }
 }

@@ -273,7 +273,8 @@ TEST_F(Reexport, FailedExportKeepsTheListOfWhatItDidNotReach) {
         ADD_FAILURE() << "the export did not fail";
     } catch (const std::ios_base::failure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Can not open file for writing: " + PathOf("site/people/p0000002.htm"));
+                  "Can not open file for writing: " + PathOf("site/people/p0000002.htm") +
+                      " (Is a directory)");
     }
     fs::remove_all(PathOf("site/people/p0000002.htm"));
 
