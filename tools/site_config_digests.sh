@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the made-up 10k tree as a web site in six configurations that differ from the
 # defaults, with the command-line program of BUILD_DIR, and prints one digest per site (SHA-256
-# over every file's relative path and contents). Compare two builds' lines to see that a change
+# over every file's relative path and contents, the export's
+# list of its files left out). Compare two builds' lines to see that a change
 # left the sites as they were.
 #
 # usage: tools/site_config_digests.sh BUILD_DIR [WORK_DIR]
@@ -40,8 +41,9 @@ fi
 empty_ini="$work/empty.ini"
 : >"$empty_ini"
 
+# The export's list of its files (.tavorin-files) holds the times they were written: no page.
 digest() {
-    (cd "$1" && find . -type f | LC_ALL=C sort | while IFS= read -r file; do
+    (cd "$1" && find . -type f ! -name .tavorin-files | LC_ALL=C sort | while IFS= read -r file; do
         printf '%s\n' "$file"
         cat "$file"
     done) | sha256sum | cut -d' ' -f1

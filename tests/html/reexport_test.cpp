@@ -20,15 +20,16 @@
 #include <thread>
 #include <vector>
 
-#include "../pages/partition_guard.h"
+#include "../settings/gendex_guard.h"
+#include "../settings/partition_guard.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
-#include "gendex_guard.h"
-#include "html/export_options.h"
-#include "html/export_result.h"
+#include "html/export_driver.h"
 #include "html/index_pages.h"
 #include "html/site_manifest.h"
 #include "services/string_setter.h"
+#include "settings/export_options.h"
+#include "settings/export_result.h"
 #include "test_files.h"
 
 namespace tavorin {
@@ -78,7 +79,7 @@ class Reexport : public testing::TempFolderTest {
     std::unique_ptr<FamilyTree> Tree(const std::string& records) {
         const std::string path = PathOf("tree.ged");
         std::ofstream(path, std::ios::binary) << records;
-        auto tree = std::make_unique<FamilyTree>();
+        auto tree = std::make_unique<FamilyTree>(WriteSite);
         std::string error;
         TemplateStringSetter errorSink(error);
         EXPECT_TRUE(tree->Import(path, windowManager, 0, errorSink)) << error;
