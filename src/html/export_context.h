@@ -8,8 +8,8 @@
 
 #include "html/html_stream.h"
 #include "html/initial_letter_groups.h"
-#include "html/site_privacy.h"
 #include "html/site_files.h"
+#include "html/site_privacy.h"
 #include "settings/export_options.h"
 
 namespace tavorin {

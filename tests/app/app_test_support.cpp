@@ -78,7 +78,10 @@ ExportResult FakeTree::Export(const ExportOptions& options, IWindowManager& wind
         log_.exportThrows();
     }
     windowManager.SetProgress(100);
-    return {log_.exportWarnings, log_.exportChanges};
+    ExportResult result;
+    result.warnings = log_.exportWarnings;
+    result.changes = log_.exportChanges;
+    return result;
 }
 
 TestSettings::TestSettings() {
