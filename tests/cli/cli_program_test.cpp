@@ -270,15 +270,19 @@ TEST_F(CliProgram, AnExportSaysHowManyWereTreatedAsLivingOnlyWhenAsked) {
     const struct {
         const char* setting;
         const char* line;
+        // The three exports go into one folder, each after the one before.
+        const char* pages;
     } cases[] = {
-        {"LivingPeople=0", ""},
-        {"LivingPeople=1", "Living people: 3 (names only)\n"},
-        {"LivingPeople=2", "Living people: 3 (hidden)\n"},
+        {"LivingPeople=0", "", "Pages: 3 written, 0 unchanged, 0 removed\n"},
+        {"LivingPeople=1", "Living people: 3 (names only)\n",
+         "Pages: 2 written, 1 unchanged, 0 removed\n"},
+        {"LivingPeople=2", "Living people: 3 (hidden)\n",
+         "Pages: 3 written, 0 unchanged, 0 removed\n"},
     };
     for (const auto& c : cases) {
         ProgramRun run = Run({"-q", "-o", "site", "-s", c.setting, tree});
         EXPECT_EQ(run.exit, 0) << run.err;
-        EXPECT_EQ(run.out, std::string("Individuals: 4\nFamilies: 1\n") + c.line +
+        EXPECT_EQ(run.out, std::string("Individuals: 4\nFamilies: 1\n") + c.line + c.pages +
                                "Site: " + Path("site/surnames.htm").string() + "\n")
             << c.setting;
         const std::string site = ReadFile(Path("site/people/p0000000.htm"));
