@@ -2,6 +2,7 @@
 
 #include "gedcom/family_tree.h"
 #include "html/page_frame.h"
+#include "html/site_style.h"
 #include "pages/path_separator.h"
 #include "services/text_helpers.h"
 #include "services/window_manager_interface.h"
@@ -43,7 +44,7 @@ ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
                              IWindowManager& windowManager)
     : tree(tree),
       windowManager(windowManager),
-      options(options),
+      options(WithBundledStyleSheet(options)),
       privacy(tree, options),
       outputFolder(NormaliseFolder(options.Folder)),
       encodedMailto(EncodeAsCharRefs("mailto:")),

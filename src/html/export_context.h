@@ -36,7 +36,8 @@ struct ExportContext {
 
     FamilyTree& tree;
     IWindowManager& windowManager;
-    // The export's own copy of the options.
+    // The export's own copy of the options, with the style-sheet link pointing to the bundled
+    // style sheet when the export writes it (WithBundledStyleSheet).
     const ExportOptions options;
     // What the site shows of living people; decided before the first page.
     const SitePrivacy privacy;

@@ -1,5 +1,6 @@
 #include "html/export_driver.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,10 @@
 #include "html/index_pages.h"
 #include "html/individual_pages.h"
 #include "html/relationship_notes.h"
+#include "html/search_page.h"
+#include "html/site_assets.h"
+#include "html/site_file.h"
+#include "html/site_style.h"
 #include "html/surname_list.h"
 #include "html/text_index.h"
 #include "pages/page_file_names.h"
@@ -96,6 +101,16 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     LearnInitialLetters(context);
     windowManager.SetStatusText("Exporting Surnames");
     NumberAndGroup(context);
+    if (WritesBundledStyleSheet(options)) {
+        WriteSiteFile(context.outputFolder + std::string(kBundledStyleSheetName),
+                      BundledStyleSheetText());
+    }
+    // The name index only reads the tree: it is written beside the pages.
+    std::optional<SearchIndexJob> searchIndex;
+    if (options.SearchPage) {
+        WriteSearchPage(context);
+        searchIndex.emplace(context);
+    }
     WriteSurnameList(context);
 
     windowManager.SetStatusText("Exporting Index Files");
@@ -111,6 +126,9 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     windowManager.SetProgress(0);
     if (options.IncludeNotes) {
         WriteRelationshipNotes(context);
+    }
+    if (searchIndex) {
+        searchIndex->Finish();
     }
     context.FinishSite();
     return ExportResult{std::move(context.warnings), context.privacy.LivingCount(),

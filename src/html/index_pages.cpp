@@ -154,7 +154,8 @@ class IndexWriter {
         title += ", ";
         title += end.givenNames();
         const ExportOptions& options = context_.options;
-        WritePageHead(page_, title, options.IncludeStyleSheetRef, options.StyleSheetName, flat_);
+        WritePageHead(page_, title, options.IncludeStyleSheetRef, options.StyleSheetName, flat_,
+                      options.BundledStyle);
         blockStartDue_ = true;
     }
 

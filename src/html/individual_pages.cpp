@@ -176,7 +176,8 @@ class IndividualPagesWriter {
         stream.SetFileName(path_);
         line_.assign(titlePrefix);
         line_ += title_;
-        WritePageHead(stream, line_, options_.IncludeStyleSheetRef, options_.StyleSheetName, flat_);
+        WritePageHead(stream, line_, options_.IncludeStyleSheetRef, options_.StyleSheetName, flat_,
+                      options_.BundledStyle);
     }
 
     // On the companion pages the separator waits for the next chart or notes: a page whose

@@ -18,7 +18,7 @@ bool IsAbsoluteAddress(std::string_view name) {
 }  // namespace
 
 void WritePageHead(oHtmlStrm& stream, std::string_view title, bool includeStyleSheetRef,
-                   std::string_view styleSheetName, bool atRoot) {
+                   std::string_view styleSheetName, bool atRoot, bool viewport) {
     std::string escapedTitle;
     if (title.find('<') != std::string_view::npos) {
         AppendTitleText(title, escapedTitle);
@@ -26,9 +26,11 @@ void WritePageHead(oHtmlStrm& stream, std::string_view title, bool includeStyleS
     }
     stream << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
               "<HTML>\n<HEAD>\n"
-              "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\">\n"
-              "<TITLE>"
-           << title << "</TITLE>\n";
+              "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\">\n";
+    if (viewport) {
+        stream << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    }
+    stream << "<TITLE>" << title << "</TITLE>\n";
     if (includeStyleSheetRef && !styleSheetName.empty()) {
         stream << "<LINK href=\"";
         if (!atRoot && !IsAbsoluteAddress(styleSheetName)) {

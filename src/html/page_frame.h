@@ -18,9 +18,10 @@ inline constexpr std::string_view kTavorinSiteAddress = "https://tavorin.org/";
 // a stored name can end the title. The style-sheet link is written only when
 // `includeStyleSheetRef` is set and `styleSheetName` is not empty; on a page inside a
 // sub-folder (`atRoot` false) a name that does not begin with "http://" or "https://"
-// (compared case-sensitively) gets "../" in front.
+// (compared case-sensitively) gets "../" in front. With `viewport` the head also declares the
+// page's width to be the device's (<meta name="viewport" ...>), for phones.
 void WritePageHead(oHtmlStrm& stream, std::string_view title, bool includeStyleSheetRef,
-                   std::string_view styleSheetName, bool atRoot);
+                   std::string_view styleSheetName, bool atRoot, bool viewport = false);
 
 // Writes the credit line with the program's version from `windowManager`; the build number
 // is shown only when it is not 0.

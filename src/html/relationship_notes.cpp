@@ -74,7 +74,7 @@ void WriteRelationshipNotes(ExportContext& context) {
             AppendRelationshipNotesFileName(index, path);
             page.SetFileName(path);
             WritePageHead(page, "Relationship Notes", options.IncludeStyleSheetRef,
-                          options.StyleSheetName, flat);
+                          options.StyleSheetName, flat, options.BundledStyle);
             pageOpen = true;
             pageNumber = PeoplePageNumber(index);
         }

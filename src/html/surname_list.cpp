@@ -6,6 +6,7 @@
 #include "gedcom/family_tree.h"
 #include "html/export_context.h"
 #include "html/page_frame.h"
+#include "html/search_page.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
 #include "services/markup_sanitizer.h"
@@ -93,7 +94,7 @@ void WriteSurnameList(ExportContext& context) {
 
     page.SetFileName(context.outputFolder + "surnames.htm");
     WritePageHead(page, "List of Surnames", options.IncludeStyleSheetRef, options.StyleSheetName,
-                  true);
+                  true, options.BundledStyle);
     page << "<H1 ALIGN=CENTER>LIST OF SURNAMES</H1>\n";
     std::string banner;
     TemplateStringSetter bannerSink(banner);
@@ -136,6 +137,9 @@ void WriteSurnameList(ExportContext& context) {
     link = IndexFileName(0, false);
     SeparatorsToSlashes(link);
     page << "<DIV>\n<A HREF=\"" << link << "\">Index of People</A><BR>\n";
+    if (options.SearchPage) {
+        page << "<A HREF=\"" << kSearchPageName << "\">Search for a Person</A><BR>\n";
+    }
     if (!options.HomePage.empty()) {
         page << "Go to <A HREF=\"" << options.HomePage << "\">Home Page</A><BR>\n";
     }

@@ -68,6 +68,31 @@ std::string Heading(char anchorLetter, std::int64_t index, std::string_view head
     return text;
 }
 
+using AppendPart = void (*)(std::string_view, std::string&);
+
+void AppendAsIs(std::string_view part, std::string& text) {
+    text += part;
+}
+
+// "(Unknown Name)" when all three parts are empty, else surname, ", " + given names when there
+// are any, " " + suffix when there is one, each part through `appendPart`.
+void AppendNameParts(std::string_view surname, std::string_view givenNames,
+                     std::string_view suffix, AppendPart appendPart, std::string& text) {
+    if (surname.empty() && givenNames.empty() && suffix.empty()) {
+        text += "(Unknown Name)";
+        return;
+    }
+    appendPart(surname, text);
+    if (!givenNames.empty()) {
+        text += ", ";
+        appendPart(givenNames, text);
+    }
+    if (!suffix.empty()) {
+        text += ' ';
+        appendPart(suffix, text);
+    }
+}
+
 }  // namespace
 
 std::string PersonAnchor(std::int64_t recordIndex) {
@@ -149,20 +174,22 @@ void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
                           std::string_view surname, std::string_view givenNames,
                           std::string_view suffix, std::string& text) {
     AppendPersonTarget(AppendPeopleFileName, sortPosition, recordIndex, text);
-    if (surname.empty() && givenNames.empty() && suffix.empty()) {
-        text += "(Unknown Name)";
-    } else {
-        AppendSanitizedMarkup(surname, text);
-        if (!givenNames.empty()) {
-            text += ", ";
-            AppendSanitizedMarkup(givenNames, text);
-        }
-        if (!suffix.empty()) {
-            text += ' ';
-            AppendSanitizedMarkup(suffix, text);
-        }
-    }
+    AppendNameParts(surname, givenNames, suffix, AppendSanitizedMarkup, text);
     text += "</A>";
+}
+
+void AppendPersonNameText(std::string_view surname, std::string_view givenNames,
+                          std::string_view suffix, std::string& text) {
+    AppendNameParts(surname, givenNames, suffix, AppendAsIs, text);
+}
+
+void AppendPersonAddressFromRoot(std::uint64_t sortPosition, std::int64_t recordIndex,
+                                 std::string& text) {
+    const std::size_t start = text.size();
+    AppendPeopleFileName(sortPosition, text);
+    SeparatorsToSlashes(text, start);
+    text += "#I";
+    AppendDecimal(recordIndex, text);
 }
 
 std::string PersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,

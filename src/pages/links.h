@@ -39,6 +39,16 @@ void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
                           std::string_view surname, std::string_view givenNames,
                           std::string_view suffix, std::string& text);
 
+// The text of PersonNameLink alone, appended to `text`.
+void AppendPersonNameText(std::string_view surname, std::string_view givenNames,
+                          std::string_view suffix, std::string& text);
+
+// The address of a person's entry as seen from a page in the output folder itself (the
+// surname list, the search page): the people page's name with "/" between folder and file,
+// then "#I" + record index. The page part is the one PersonLink uses.
+void AppendPersonAddressFromRoot(std::uint64_t sortPosition, std::int64_t recordIndex,
+                                 std::string& text);
+
 // <H1 ALIGN=CENTER><A NAME="I<record>">text</A></H1><BR>\n, and the same with F<family>.
 std::string PersonHeading(std::int64_t recordIndex, std::string_view text);
 std::string FamilyHeading(std::int64_t familyIndex, std::string_view text);

@@ -46,6 +46,14 @@ struct ExportOptions {
     // The year that counts as now for the rule; 0 takes it from the system clock. Tests and
     // benchmarks set it, so that their sites do not change with the calendar.
     int CurrentYear = 0;
+
+    // Write Tavorin's own style sheet (tavorin.css) into the site and link every page to it,
+    // with a viewport declaration for phones. A style sheet of the user's own
+    // (IncludeStyleSheetRef with a StyleSheetName) wins: it is linked and nothing is written.
+    bool BundledStyle = false;
+    // Write the search page (search.htm), its script and the name index, linked from the
+    // surname list.
+    bool SearchPage = false;
 };
 
 }  // namespace tavorin

@@ -45,6 +45,8 @@
     X(OpenInBrowser, "ACTIONS", "0", Bool, kAny, kAny, Sheet, InWindow(OpenInBrowser))             \
     X(IncludeStyleSheetRef, "LINKS", "0", Bool, kAny, kAny, Sheet, InExport(IncludeStyleSheetRef)) \
     X(StyleSheetName, "LINKS", "", Text, kAny, kAny, Sheet, InExport(StyleSheetName))              \
+    X(BundledStyle, "OUTPUT", "0", Bool, kAny, kAny, Sheet, InExport(BundledStyle))                \
+    X(SearchPage, "OUTPUT", "0", Bool, kAny, kAny, Sheet, InExport(SearchPage))                    \
     X(WrapNotesEnabled, "OUTPUT", "1", Bool, kAny, kAny, Sheet,                                    \
       InProgram(GetWrapNotesEnabled, SetWrapNotesEnabled))                                         \
     X(RetainNoteFormatting, "OUTPUT", "1", Bool, kAny, kAny, Sheet,                                \

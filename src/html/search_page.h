@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+#include <thread>
+
+namespace tavorin {
+
+struct ExportContext;
+
+// The search page's name in the output folder.
+inline constexpr std::string_view kSearchPageName = "search.htm";
+
+// Where the search page's script, manifest and shards go, relative to the output folder:
+// the "search" sub-folder, or names starting with "search-" in the flat layout.
+std::string_view SearchFilesBase();
+
+// Writes search.htm and its script. The page works from disk and from a web server alike;
+// "search.htm?q=TEXT" searches for TEXT when it opens; without JavaScript it says that the
+// search needs it and links the surname list.
+void WriteSearchPage(ExportContext& context);
+
+// Writes the search page's name index (search_index.h) on a thread of its own, beside the
+// page writers, from the moment it is made. The individuals' sort positions must be set.
+class SearchIndexJob {
+  public:
+    explicit SearchIndexJob(const ExportContext& context);
+    // Waits for the thread; a failure it met is dropped (Finish reports it).
+    ~SearchIndexJob();
+    SearchIndexJob(const SearchIndexJob&) = delete;
+    SearchIndexJob& operator=(const SearchIndexJob&) = delete;
+
+    // Waits for the index to be written and rethrows what went wrong (HtmlStreamFailure when
+    // a file could not be written).
+    void Finish();
+
+  private:
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
+}  // namespace tavorin
