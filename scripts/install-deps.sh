@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev
     xvfb xauth
     opensp w3c-sgml-lib
-    chromium
+    chromium nodejs python3
     librsvg2-bin
     desktop-file-utils appstream groff-base dpkg-dev
 )

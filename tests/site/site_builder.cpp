@@ -88,6 +88,17 @@ const std::vector<SiteConfig>& SiteConfigs() {
         both.exampleFirst = true;
         both.textIndex = true;
         all.push_back(both);
+
+        // Tavorin's own style sheet and the search page, in both layouts.
+        SiteConfig styled = Config("ExampleStyledWithSearch", 0,
+                                   {"BundledStyle=1", "SearchPage=1"});
+        styled.configFile = "demo.ini";
+        styled.textIndex = true;
+        styled.withGedcomId = true;
+        all.push_back(styled);
+        all.push_back(Config("MadeUp300FlatStyledWithSearch", 300,
+                             {"UseFlatDirectoryStructure=1", "BundledStyle=1", "SearchPage=1",
+                              "IncludeNotes=1", "IncludePlaceOfBirthInIndex=1"}));
         return all;
     }();
     return configs;

@@ -47,12 +47,13 @@ std::string Upper(std::string text) {
 }
 
 // Elements that the pages always close with an end tag; the others that occur (BR, HR,
-// META, LINK) have none.
+// META, LINK, INPUT) have none.
 bool NeedsEndTag(const std::string& name) {
     static const std::set<std::string> kClosed{
-        "HTML", "HEAD", "TITLE", "BODY", "A",     "B",    "I",  "H1",    "H2",
-        "H3",   "H4",   "H5",    "H6",   "TABLE", "TR",   "TD", "TH",    "UL",
-        "OL",   "LI",   "DIV",   "PRE",  "P",     "SPAN", "EM", "STRONG"};
+        "HTML", "HEAD", "TITLE", "BODY",   "A",     "B",    "I",      "H1",       "H2",
+        "H3",   "H4",   "H5",    "H6",     "TABLE", "TR",   "TD",     "TH",       "UL",
+        "OL",   "LI",   "DIV",   "PRE",    "P",     "SPAN", "EM",     "STRONG",   "FORM",
+        "LABEL", "SCRIPT", "NOSCRIPT"};
     return kClosed.count(name) != 0;
 }
 
