@@ -55,6 +55,8 @@ void ApplyOptions(CTavorinDlg& mainWindow, OptionsPropertySheet& sheet) {
     SetOptionText(values, kFolder, exportPage.folder);
     SetOptionNumber(values, kLivingPeople, exportPage.livingPeople);
     SetOptionNumber(values, kLivingYears, exportPage.livingYears);
+    SetOptionNumber(values, kBundledStyle, exportPage.bundledStyle);
+    SetOptionNumber(values, kSearchPage, exportPage.searchPage);
 
     SetOptionNumber(values, kIndexRequired, exportPage.indexRequired);
     SetOptionNumber(values, kIndexIncludesGedcomId, exportPage.indexIncludesGedcomId);

@@ -40,7 +40,11 @@ ExportPropertyPage::ExportPropertyPage(IPlatformDialogs& dialogs, bool toolTips)
     separatorRow->addWidget(separator_);
     separatorRow->addStretch();
     grid->addLayout(separatorRow, 4, 0, 1, 4);
-    grid->setRowStretch(5, 1);
+    bundledStyle_ = MakeCheckBox(1051, QStringLiteral("Use Tavorin's own st&yle sheet"));
+    searchPage_ = MakeCheckBox(1052, QStringLiteral("Add a &search page"));
+    grid->addWidget(bundledStyle_, 5, 0, 1, 4);
+    grid->addWidget(searchPage_, 6, 0, 1, 4);
+    grid->setRowStretch(7, 1);
 
     auto* privacy = new QGroupBox(QStringLiteral("Living People"), this);
     layout()->addWidget(privacy);
@@ -78,6 +82,8 @@ ExportPropertyPage::ExportPropertyPage(IPlatformDialogs& dialogs, bool toolTips)
     MarkModifiedOnClick(flat_);
     MarkModifiedOnClick(indexRequired_);
     MarkModifiedOnClick(includeGedcomId_);
+    MarkModifiedOnClick(bundledStyle_);
+    MarkModifiedOnClick(searchPage_);
     connect(indexRequired_, &QCheckBox::clicked, this, [this] {
         indexEnabled_ = !indexEnabled_;
         separator_->setEnabled(indexEnabled_);
@@ -104,6 +110,8 @@ void ExportPropertyPage::FillControls() {
     const QSignalBlocker quiet(livingYears_);
     livingYears_->setValue(livingYears);
     livingReport_->setEnabled(static_cast<bool>(makeLivingReport));
+    bundledStyle_->setChecked(bundledStyle);
+    searchPage_->setChecked(searchPage);
 }
 
 bool ExportPropertyPage::ReadValues() {
@@ -114,6 +122,8 @@ bool ExportPropertyPage::ReadValues() {
     indexFieldSeparator = separator_->text().toStdString();
     livingPeople = living_->currentIndex();
     livingYears = livingYears_->value();
+    bundledStyle = bundledStyle_->isChecked();
+    searchPage = searchPage_->isChecked();
     return true;
 }
 
@@ -162,6 +172,15 @@ void ExportPropertyPage::AddToolTips() {
     ToolTips().AddWindowTool(livingReport_,
                              QStringLiteral("Save a list of everyone who counts as living, with "
                                             "the rule that decided. It is not published."));
+    ToolTips().AddWindowTool(bundledStyle_,
+                             QStringLiteral("Write Tavorin's style sheet into the site and link "
+                                            "every page to it: easier reading on phones, a dark "
+                                            "scheme and a print style. A style sheet of your own "
+                                            "(Links page) is used instead when one is set."));
+    ToolTips().AddWindowTool(searchPage_,
+                             QStringLiteral("Write a search page (search.htm), linked from the "
+                                            "list of surnames, that finds people by any part of "
+                                            "their names."));
 }
 
 }  // namespace tavorin

@@ -13,7 +13,8 @@ class QSpinBox;
 
 namespace tavorin {
 
-// "Export": the output folder and its layout, and the text index file. The three index values
+// "Export": the output folder and its layout, the text index file, and what the site offers
+// its visitors (Tavorin's own style sheet, the search page). The three index values
 // come from the program-wide index file options, read by the page itself when it is made and
 // again when it is first shown; the main window does not fill them.
 class ExportPropertyPage final : public PropertyPage {
@@ -31,6 +32,8 @@ class ExportPropertyPage final : public PropertyPage {
     // Writes the living report for the LivingYears shown on the page; set by the main window
     // when it holds a tree (the report button is disabled otherwise).
     std::function<void(int livingYears)> makeLivingReport;
+    bool bundledStyle = false;
+    bool searchPage = false;
 
   private:
     void FillControls() override;
@@ -50,6 +53,8 @@ class ExportPropertyPage final : public PropertyPage {
     QComboBox* living_;
     QSpinBox* livingYears_;
     QPushButton* livingReport_;
+    QCheckBox* bundledStyle_;
+    QCheckBox* searchPage_;
     // A copy of the index switch that only the enabling rule follows.
     bool indexEnabled_ = false;
 };

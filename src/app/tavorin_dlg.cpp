@@ -497,6 +497,8 @@ std::unique_ptr<OptionsPropertySheet> CTavorinDlg::MakeOptionsSheet() {
             SaveLivingReport(page, livingYears);
         };
     }
+    exportPage.bundledStyle = GetOptionBool(values, kBundledStyle);
+    exportPage.searchPage = GetOptionBool(values, kSearchPage);
 
     FileSizePropertyPage& fileSize = sheet->FileSize();
     fileSize.individualsPerFile =

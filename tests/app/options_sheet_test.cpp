@@ -292,6 +292,22 @@ TEST_F(OptionsSheetTest, LivingPeopleAndTheirYearsAreSavedAndTheReportNeedsATree
     EXPECT_EQ(settings.Read("PRIVACY", "LivingYears"), "999");
 }
 
+TEST_F(OptionsSheetTest, VisitorBoxesShowAndSaveTheBundledStyleAndSearchPage) {
+    window.Settings().Export.SearchPage = true;
+    Open();
+    ShowTab(kExport);
+    EXPECT_FALSE(On<QCheckBox>(kExport, 1051)->isChecked());
+    EXPECT_TRUE(On<QCheckBox>(kExport, 1052)->isChecked());
+    Click(kExport, 1051);
+    Click(kExport, 1052);
+    EXPECT_TRUE(sheet->ApplyButton().isEnabled());
+    ASSERT_TRUE(PressOk());
+    EXPECT_TRUE(window.Settings().Export.BundledStyle);
+    EXPECT_FALSE(window.Settings().Export.SearchPage);
+    EXPECT_EQ(settings.Read("OUTPUT", "BundledStyle"), "1");
+    EXPECT_EQ(settings.Read("OUTPUT", "SearchPage"), "0");
+}
+
 TEST_F(OptionsSheetTest, BrowseTakesTheChosenFolder) {
     ShowTab(kExport);
     dialogs.folderAnswers = {"", "/home/me/site"};
