@@ -332,7 +332,8 @@ TEST_F(VisitorFeatures, SearchFilesThatCannotBeWrittenEndTheExport) {
         ADD_FAILURE() << "no failure raised";
     } catch (const std::ios_base::failure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Can not open file for writing: " + PathOf("site") + "/search/tavorin.js");
+                  "Can not open file for writing: " + PathOf("site") +
+                      "/search/tavorin.js (Not a directory)");
     }
 }
 

@@ -272,6 +272,47 @@ std::string HeadlessChromium::Open(const std::string& url) {
     return WaitForLoad();
 }
 
+std::string HeadlessChromium::Command(const std::string& method, const std::string& params) {
+    std::string answer = Send(method, params);
+    if (answer.starts_with("ERROR: ")) return answer;
+    if (answer.find("\"error\"") != std::string::npos)
+        return "ERROR: " + JsonStringField(answer, "message");
+    return {};
+}
+
+std::string HeadlessChromium::SetViewport(int width, int height) {
+    return Command("Emulation.setDeviceMetricsOverride",
+                   "{\"width\":" + std::to_string(width) + ",\"height\":" +
+                       std::to_string(height) + ",\"deviceScaleFactor\":1,\"mobile\":" +
+                       (width < 600 ? "true" : "false") + "}");
+}
+
+std::string HeadlessChromium::Screenshot(const fs::path& file) {
+    std::string answer = Send("Page.captureScreenshot", R"({"format":"png"})");
+    if (answer.starts_with("ERROR: ")) return answer;
+    const std::string data = JsonStringField(answer, "data");
+    if (data.empty()) return "ERROR: no picture: " + answer.substr(0, 200);
+    std::string png;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char c : data) {
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const char* at = std::strchr(alphabet, c);
+        if (c == '=' || at == nullptr) continue;
+        bits = (bits << 6) | unsigned(at - alphabet);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            png += char((bits >> count) & 0xFF);
+        }
+    }
+    fs::create_directories(file.parent_path());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return "ERROR: cannot write " + file.string();
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    return std::fclose(out) == 0 && written ? "" : "ERROR: cannot write " + file.string();
+}
+
 std::string HeadlessChromium::FollowLink(const std::string& expression) {
     std::string marker = Evaluate("window.tavorinLeft = true");
     if (marker.starts_with("ERROR: ")) return marker;

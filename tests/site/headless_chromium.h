@@ -42,6 +42,18 @@ class HeadlessChromium {
     // until another page than the current one has loaded. Returns an empty text on success.
     std::string FollowLink(const std::string& expression);
 
+    // Makes the tab `width` × `height` CSS pixels; below 600 pixels wide it behaves as a phone
+    // (the page's viewport declaration counts). Applies to the pages opened afterwards too.
+    // Returns an empty text on success.
+    std::string SetViewport(int width, int height);
+
+    // Sends one DevTools command to the tab (method and JSON parameters). Returns an empty text
+    // on success, else what went wrong.
+    std::string Command(const std::string& method, const std::string& params);
+
+    // Saves what the tab shows as a PNG file at `file`. Returns an empty text on success.
+    std::string Screenshot(const std::filesystem::path& file);
+
   private:
     // Sends one command and returns its answer message (the JSON text), or "ERROR: ..." when
     // no answer came in time.
