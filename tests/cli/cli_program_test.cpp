@@ -178,6 +178,7 @@ TEST_F(CliProgram, ListSettingsShowsEveryKeyWithItsValueForThisRunAndItsDefault)
     EXPECT_EQ(rows["Bapm"], (Row{"GEDCOM_EVENTS", "Bapm", "0", "1"}));
     EXPECT_EQ(rows["Deat"], (Row{"GEDCOM_EVENTS", "Deat", "1", "1"}));
     EXPECT_EQ(rows["HomePage"], (Row{"LINKS", "HomePage", "\"\"", "\"\""}));
+    EXPECT_EQ(rows["SearchPage"], (Row{"OUTPUT", "SearchPage", "0", "0"}));
     EXPECT_EQ(rows["IndexFieldSeparator"], (Row{"INDEX_FILE", "IndexFieldSeparator", ",", ","}));
     EXPECT_EQ(rows["ImportDir"], (Row{"IMPORT", "ImportDir", "\\", "\\"}));
     EXPECT_EQ(rows["LivingPeople"], (Row{"PRIVACY", "LivingPeople", "0", "0"}));
