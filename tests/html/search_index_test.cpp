@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "../pages/partition_guard.h"
+#include "../settings/partition_guard.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
-#include "gendex_guard.h"
-#include "html/export_options.h"
+#include "../settings/gendex_guard.h"
+#include "settings/export_options.h"
+#include "html/export_driver.h"
 #include "html/index_pages.h"
 #include "html/site_assets.h"
 #include "services/string_setter.h"
@@ -179,7 +180,7 @@ class VisitorFeatures : public testing::TempFolderTest {
     }
 
     testing::FakeWindowManager windowManager;
-    FamilyTree tree;
+    FamilyTree tree{WriteSite};
     ExportOptions options;
     testing::GendexGuard gendex{false, ",", false};
 };
