@@ -7,6 +7,7 @@
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
 #include "html/site_file.h"
+#include "html/site_privacy.h"
 #include "pages/links.h"
 #include "pages/path_separator.h"
 #include "services/search_folding.h"
@@ -181,9 +182,9 @@ void AddWords(std::string_view folded, std::uint32_t entry, Collected& collected
     }
 }
 
-Collected Collect(const FamilyTree& tree) {
+Collected Collect(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
+                  const SitePrivacy& privacy) {
     Collected collected;
-    const std::vector<std::int64_t>& sorted = tree.sortedIndividuals();
     collected.entryEnd.reserve(sorted.size());
     collected.surnameKeys.reserve(sorted.size());
     collected.givenKeys.reserve(sorted.size() * 2);
@@ -193,9 +194,10 @@ Collected Collect(const FamilyTree& tree) {
     std::vector<std::string_view> seen;
     for (const std::int64_t record : sorted) {
         const Individual& individual = *tree.GetIndividual(record);
-        if (SearchListingOf(individual) == SearchListing::kLeftOut) {
+        if (privacy.HidesPerson(record)) {
             continue;
         }
+        const bool withYears = !privacy.HidesDetails(record);
         const auto entry = static_cast<std::uint32_t>(collected.entryEnd.size());
         std::string& text = collected.entryText;
         text += '[';
@@ -206,9 +208,13 @@ Collected Collect(const FamilyTree& tree) {
                              name);
         AppendJsString(name, text);
         text += ',';
-        AppendYear(individual.events().FindBirth(), text);
+        if (withYears) {
+            AppendYear(individual.events().FindBirth(), text);
+        }
         text += ',';
-        AppendYear(individual.events().FindDeath(), text);
+        if (withYears) {
+            AppendYear(individual.events().FindDeath(), text);
+        }
         text += ",\"";
         AppendPersonAddressFromRoot(individual.sortPosition(), record, text);
         text += "\"]";
@@ -275,10 +281,6 @@ void WriteFamily(const Collected& collected, const std::vector<Collected::RawKey
 }
 
 }  // namespace
-
-SearchListing SearchListingOf(const Individual& /*individual*/) {
-    return SearchListing::kListed;
-}
 
 void SortSearchKeys(std::vector<SearchKey>& keys) {
     std::sort(keys.begin(), keys.end(), [](const SearchKey& a, const SearchKey& b) {
@@ -349,9 +351,11 @@ void AppendJsString(std::string_view text, std::string& out) {
     out += '"';
 }
 
-SearchIndexSummary WriteSearchIndex(const FamilyTree& tree, const std::string& outputFolder,
+SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
+                                    const std::vector<std::int64_t>& sorted,
+                                    const SitePrivacy& privacy, const std::string& outputFolder,
                                     std::string_view base) {
-    const Collected collected = Collect(tree);
+    const Collected collected = Collect(tree, sorted, privacy);
     SearchIndexSummary summary;
     summary.entries = collected.entryEnd.size();
     std::string pathBase = outputFolder;

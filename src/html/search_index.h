@@ -22,14 +22,9 @@ namespace tavorin {
 class FamilyTree;
 class Individual;
 
-inline constexpr std::size_t kSearchShardLimit = std::size_t{256} << 10;
+class SitePrivacy;
 
-// Whether and how a person appears in the search index. Every person is listed for now. This
-// is where the privacy of living people has to act: the index must leave out (or mask) exactly
-// the people whose pages are left out (or masked), so that the search shows nothing the pages
-// do not.
-enum class SearchListing { kListed, kLeftOut };
-SearchListing SearchListingOf(const Individual& individual);
+inline constexpr std::size_t kSearchShardLimit = std::size_t{256} << 10;
 
 // One word of one entry. `size` is what the entry adds to a shard (its text and the separator).
 struct SearchKey {
@@ -71,10 +66,14 @@ struct SearchIndexSummary {
 
 // Writes the manifest (`base` + "index.js") and the shards (`base` + "s<n>.js", "g<n>.js")
 // below `outputFolder` (`base` is a link address such as "search/"; the manifest names it so
-// the script finds the shards) for the people of `tree`, whose sort positions are set. Only reads the
-// tree, so it may run beside the page writers. Raises HtmlStreamFailure when a file cannot be
-// written.
-SearchIndexSummary WriteSearchIndex(const FamilyTree& tree, const std::string& outputFolder,
+// the script finds the shards) for the people `sorted` (record indices of `tree` in sort
+// order, sort positions set): the people the site shows. The index keeps to `privacy` as the
+// pages do: a person it leaves out is not listed, and one whose details it hides is listed
+// without years. Only reads the tree, so it may run beside the page writers. Raises
+// HtmlStreamFailure when a file cannot be written.
+SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
+                                    const std::vector<std::int64_t>& sorted,
+                                    const SitePrivacy& privacy, const std::string& outputFolder,
                                     std::string_view base);
 
 }  // namespace tavorin

@@ -80,10 +80,13 @@ void WriteSearchPage(ExportContext& context) {
 
 SearchIndexJob::SearchIndexJob(const ExportContext& context) {
     const FamilyTree& tree = context.tree;
+    const std::vector<std::int64_t>& sorted = context.SortedIndividuals();
+    const SitePrivacy& privacy = context.privacy;
     std::string folder = context.outputFolder;
-    thread_ = std::thread([this, &tree, folder = std::move(folder), base = SearchFilesBase()] {
+    thread_ = std::thread([this, &tree, &sorted, &privacy, folder = std::move(folder),
+                           base = SearchFilesBase()] {
         try {
-            WriteSearchIndex(tree, folder, base);
+            WriteSearchIndex(tree, sorted, privacy, folder, base);
         } catch (...) {
             failure_ = std::current_exception();
         }

@@ -21,7 +21,9 @@ std::string_view SearchFilesBase();
 void WriteSearchPage(ExportContext& context);
 
 // Writes the search page's name index (search_index.h) on a thread of its own, beside the
-// page writers, from the moment it is made. The individuals' sort positions must be set.
+// page writers, from the moment it is made, for the people the site shows and with its
+// privacy (ExportContext::SortedIndividuals, ExportContext::privacy). The individuals' sort
+// positions must be set, and the context must outlive the job.
 class SearchIndexJob {
   public:
     explicit SearchIndexJob(const ExportContext& context);

@@ -280,6 +280,27 @@ TEST_F(VisitorFeatures, SearchPageScriptAndNameIndex) {
               "[2,\"Šťastná, Marie\",1835,,\"people/p0000001.htm#I1\"]]);\n");
 }
 
+TEST_F(VisitorFeatures, NameIndexKeepsToThePrivacyOfLivingPeople) {
+    testing::PartitionGuard partition(20, 15, 5, false);
+    options.SearchPage = true;
+    options.CurrentYear = 2026;
+    Import(std::string(kFamily) + "0 @I4@ INDI\n1 NAME Eva /Nová/\n1 BIRT\n2 DATE 1990\n");
+    // Names only: Eva is listed, without her years; the dead keep theirs.
+    options.LivingPeople = 1;
+    tree.Export(options, windowManager);
+    std::string shard = Site("search/s0.js");
+    EXPECT_NE(shard.find("\"Nová, Eva\",,,\"people/"), std::string::npos) << shard;
+    EXPECT_NE(shard.find("\"Havránek, Jan\",1824,1890,"), std::string::npos) << shard;
+    // Nobody living: Eva is in no shard at all.
+    options.LivingPeople = 2;
+    tree.Export(options, windowManager);
+    for (const char* file : {"search/s0.js", "search/g0.js"}) {
+        shard = Site(file);
+        EXPECT_EQ(shard.find("Eva"), std::string::npos) << shard;
+        EXPECT_NE(shard.find("Šťastná, Marie"), std::string::npos) << shard;
+    }
+}
+
 TEST_F(VisitorFeatures, FlatLayoutKeepsTheSearchFilesInTheOutputFolder) {
     testing::PartitionGuard partition(20, 15, 5, true);
     options.SearchPage = true;
