@@ -168,9 +168,9 @@ TEST_F(CliProgram, ListSettingsShowsEveryKeyWithItsValueForThisRunAndItsDefault)
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("SECTION ")) << run.out;
     std::map<std::string, std::vector<std::string>> rows = SettingsRows(run.out);
-    // The 32 keys of the file and the 42 event flags, each once, and the heading.
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 75);
-    EXPECT_EQ(rows.size(), 75u);
+    // The 34 keys of the file and the 42 event flags, each once, and the heading.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 77);
+    EXPECT_EQ(rows.size(), 77u);
     using Row = std::vector<std::string>;
     EXPECT_EQ(rows["KEY"], (Row{"SECTION", "KEY", "VALUE", "DEFAULT"}));
     EXPECT_EQ(rows["IndividualsPerFile"], (Row{"OUTPUT", "IndividualsPerFile", "7", "20"}));

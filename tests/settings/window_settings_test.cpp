@@ -223,7 +223,7 @@ TEST_F(WindowSettingsTest, OverrideValueIsCutAtItsBufferLikeAFileValue) {
 
 TEST(SettingKeys, EveryKeyIsKnownOnceWithItsSection) {
     const std::vector<SettingKey>& keys = KnownSettingKeys();
-    EXPECT_EQ(keys.size(), 32u + 42u);
+    EXPECT_EQ(keys.size(), 34u + 42u);
     for (const SettingKey& key : keys) {
         const SettingKey* found = FindSettingKey(key.key);
         ASSERT_NE(found, nullptr) << key.key;
