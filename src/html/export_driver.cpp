@@ -11,7 +11,6 @@
 #include "html/relationship_notes.h"
 #include "html/search_page.h"
 #include "html/site_assets.h"
-#include "html/site_file.h"
 #include "html/site_style.h"
 #include "html/surname_list.h"
 #include "html/text_index.h"
@@ -102,7 +101,7 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     windowManager.SetStatusText("Exporting Surnames");
     NumberAndGroup(context);
     if (WritesBundledStyleSheet(options)) {
-        WriteSiteFile(context.outputFolder + std::string(kBundledStyleSheetName),
+        context.siteFiles.Commit(context.outputFolder + std::string(kBundledStyleSheetName),
                       BundledStyleSheetText());
     }
     // The name index only reads the tree: it is written beside the pages.

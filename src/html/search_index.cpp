@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cstring>
 
 #include "gedcom/family_tree.h"
 #include "gedcom/individual.h"
-#include "html/site_file.h"
 #include "html/site_privacy.h"
 #include "pages/links.h"
 #include "pages/path_separator.h"
@@ -235,16 +235,16 @@ Collected Collect(const FamilyTree& tree, const std::vector<std::int64_t>& sorte
 
 // Writes the shards of one family ("s" or "g") and appends their lines to the manifest.
 void WriteFamily(const Collected& collected, const std::vector<Collected::RawKey>& raw,
-                 char family, const std::string& pathBase, std::string& manifest,
-                 SearchIndexSummary& summary) {
+                 char family, const std::string& pathBase, const SearchFileWriter& write,
+                 std::string& manifest, SearchIndexSummary& summary) {
     std::vector<SearchKey> keys = collected.Keys(raw);
     SortSearchKeys(keys);
     // Room for the call around the entries.
     const std::vector<SearchShardPlan> plans = PlanSearchShards(keys, kSearchShardLimit - 64);
     std::vector<std::uint32_t> lastShardOf(collected.entryEnd.size(), UINT32_MAX);
-    std::string text;
     std::string file;
     for (std::size_t n = 0; n < plans.size(); ++n) {
+        std::string text;
         const SearchShardPlan& plan = plans[n];
         file.assign(1, family);
         AppendDecimal(static_cast<std::int64_t>(n), file);
@@ -273,10 +273,10 @@ void WriteFamily(const Collected& collected, const std::vector<Collected::RawKey
             first = false;
         }
         text += "]);\n";
-        WriteSiteFile(pathBase + file + ".js", text);
         ++summary.shards;
         summary.shardBytes += text.size();
         summary.largestShard = std::max<std::uint64_t>(summary.largestShard, text.size());
+        write(pathBase + file + ".js", std::move(text));
     }
 }
 
@@ -354,7 +354,7 @@ void AppendJsString(std::string_view text, std::string& out) {
 SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
                                     const std::vector<std::int64_t>& sorted,
                                     const SitePrivacy& privacy, const std::string& outputFolder,
-                                    std::string_view base) {
+                                    std::string_view base, const SearchFileWriter& write) {
     const Collected collected = Collect(tree, sorted, privacy);
     SearchIndexSummary summary;
     summary.entries = collected.entryEnd.size();
@@ -365,10 +365,10 @@ SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
     std::string manifest = "tavorinSearch.manifest({\"base\":";
     AppendJsString(base, manifest);
     manifest += ",\"shards\":[";
-    WriteFamily(collected, collected.surnameKeys, 's', pathBase, manifest, summary);
-    WriteFamily(collected, collected.givenKeys, 'g', pathBase, manifest, summary);
+    WriteFamily(collected, collected.surnameKeys, 's', pathBase, write, manifest, summary);
+    WriteFamily(collected, collected.givenKeys, 'g', pathBase, write, manifest, summary);
     manifest += "\n]});\n";
-    WriteSiteFile(pathBase + "index.js", manifest);
+    write(pathBase + "index.js", std::move(manifest));
     return summary;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,16 +65,19 @@ struct SearchIndexSummary {
     std::uint64_t largestShard = 0;
 };
 
-// Writes the manifest (`base` + "index.js") and the shards (`base` + "s<n>.js", "g<n>.js")
+// Receives each file of the index: its full path and its whole text.
+using SearchFileWriter = std::function<void(std::string path, std::string text)>;
+
+// Makes the manifest (`base` + "index.js") and the shards (`base` + "s<n>.js", "g<n>.js")
 // below `outputFolder` (`base` is a link address such as "search/"; the manifest names it so
 // the script finds the shards) for the people `sorted` (record indices of `tree` in sort
 // order, sort positions set): the people the site shows. The index keeps to `privacy` as the
 // pages do: a person it leaves out is not listed, and one whose details it hides is listed
-// without years. Only reads the tree, so it may run beside the page writers. Raises
-// HtmlStreamFailure when a file cannot be written.
+// without years. Each file goes to `write`. Only reads the tree, so it may run beside the page
+// writers.
 SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
                                     const std::vector<std::int64_t>& sorted,
                                     const SitePrivacy& privacy, const std::string& outputFolder,
-                                    std::string_view base);
+                                    std::string_view base, const SearchFileWriter& write);
 
 }  // namespace tavorin

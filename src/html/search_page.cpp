@@ -9,7 +9,7 @@
 #include "settings/partition_options.h"
 #include "html/search_index.h"
 #include "html/site_assets.h"
-#include "html/site_file.h"
+#include "html/site_files.h"
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
 
@@ -39,7 +39,7 @@ std::string_view SearchFilesBase() {
 void WriteSearchPage(ExportContext& context) {
     const ExportOptions& options = context.options;
     const std::string base(SearchFilesBase());
-    WriteSiteFile(context.outputFolder + OnDisk(base) + std::string(kScriptName),
+    context.siteFiles.Commit(context.outputFolder + OnDisk(base) + std::string(kScriptName),
                   SearchScriptText());
 
     oHtmlStrm& page = context.mainStream;
@@ -78,7 +78,7 @@ void WriteSearchPage(ExportContext& context) {
     page.Close();
 }
 
-SearchIndexJob::SearchIndexJob(const ExportContext& context) {
+SearchIndexJob::SearchIndexJob(ExportContext& context) : siteFiles_(context.siteFiles) {
     const FamilyTree& tree = context.tree;
     const std::vector<std::int64_t>& sorted = context.SortedIndividuals();
     const SitePrivacy& privacy = context.privacy;
@@ -86,7 +86,11 @@ SearchIndexJob::SearchIndexJob(const ExportContext& context) {
     thread_ = std::thread([this, &tree, &sorted, &privacy, folder = std::move(folder),
                            base = SearchFilesBase()] {
         try {
-            WriteSearchIndex(tree, sorted, privacy, folder, base);
+            // The site's files are committed on the exporting thread, in Finish.
+            WriteSearchIndex(tree, sorted, privacy, folder, base,
+                             [this](std::string path, std::string text) {
+                                 files_.emplace_back(std::move(path), std::move(text));
+                             });
         } catch (...) {
             failure_ = std::current_exception();
         }
@@ -106,6 +110,11 @@ void SearchIndexJob::Finish() {
     if (failure_) {
         std::rethrow_exception(std::exchange(failure_, nullptr));
     }
+    for (auto& [path, text] : files_) {
+        siteFiles_.Commit(path, text);
+        text = std::string();
+    }
+    files_.clear();
 }
 
 }  // namespace tavorin

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace tavorin {
 
 struct ExportContext;
+class SiteFiles;
 
 // The search page's name in the output folder.
 inline constexpr std::string_view kSearchPageName = "search.htm";
@@ -26,17 +30,20 @@ void WriteSearchPage(ExportContext& context);
 // positions must be set, and the context must outlive the job.
 class SearchIndexJob {
   public:
-    explicit SearchIndexJob(const ExportContext& context);
+    explicit SearchIndexJob(ExportContext& context);
     // Waits for the thread; a failure it met is dropped (Finish reports it).
     ~SearchIndexJob();
     SearchIndexJob(const SearchIndexJob&) = delete;
     SearchIndexJob& operator=(const SearchIndexJob&) = delete;
 
-    // Waits for the index to be written and rethrows what went wrong (HtmlStreamFailure when
-    // a file could not be written).
+    // Waits for the index to be made, rethrows what went wrong, then hands its files to the
+    // export's SiteFiles (HtmlStreamFailure when a file cannot be written).
     void Finish();
 
   private:
+    SiteFiles& siteFiles_;
+    // Path and text of each file, made on the thread.
+    std::vector<std::pair<std::string, std::string>> files_;
     std::exception_ptr failure_;
     std::thread thread_;
 };
