@@ -74,8 +74,10 @@ TEST(SearchShards, CutByLongerPrefixesAndPackNeighbours) {
               (std::vector<std::vector<std::string>>{{"aa", "ab", "ac"}, {"ad", "b", "c"}}));
     // A word that ends where others go on stands for itself ("an " is the word "an" alone);
     // characters are never cut in half; one word too big for a shard spreads over several.
-    const std::vector<SearchKey> accented =
-        Keys({"an", "an", "ana", "ana", "ač", "ač", "ač", "ačb"}, 10);
+    // The keys view their words, so the words outlive them.
+    const std::vector<std::string> accentedWords = {"an", "an", "ana", "ana",
+                                                    "ač", "ač", "ač", "ačb"};
+    const std::vector<SearchKey> accented = Keys(accentedWords, 10);
     EXPECT_EQ(PrefixesOf(PlanSearchShards(accented, 20)),
               (std::vector<std::vector<std::string>>{{"an "}, {"ana"}, {"ač "}, {"ač ", "ačb"}}));
 }
