@@ -15,6 +15,7 @@
 #include "html/site_manifest.h"
 #include "services/string_setter.h"
 #include "settings/export_options.h"
+#include "imported_site_test.h"
 #include "test_files.h"
 
 namespace tavorin {
@@ -60,22 +61,8 @@ std::size_t Count(const std::string& text, std::string_view part) {
     return count;
 }
 
-class SiteExport : public testing::TempFolderTest {
+class SiteExport : public testing::ImportedSiteTest {
   protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        SetIndexBoldToggle(false);
-        options.Folder = PathOf("site");
-    }
-
-    void Import(const std::string& records) {
-        const std::string path = PathOf("tree.ged");
-        std::ofstream(path, std::ios::binary) << "0 HEAD\n1 CHAR UTF-8\n" << records << "0 TRLR\n";
-        std::string error;
-        TemplateStringSetter errorSink(error);
-        ASSERT_TRUE(tree.Import(path, windowManager, 0, errorSink)) << error;
-    }
-
     // Individuals "Given<n> /<surname>/" with n from `first`, one INDI record each.
     static std::string People(int firstId, int count, std::string_view surname) {
         std::string records;
@@ -89,10 +76,6 @@ class SiteExport : public testing::TempFolderTest {
 
     void Export() { tree.Export(options, windowManager); }
 
-    std::string Site(const std::string& relative) const {
-        return ReadFile(PathOf("site/" + relative));
-    }
-
     // Every file of the site, relative to its folder, in name order.
     std::vector<std::string> SiteFiles() const {
         std::vector<std::string> files;
@@ -105,11 +88,6 @@ class SiteExport : public testing::TempFolderTest {
         std::sort(files.begin(), files.end());
         return files;
     }
-
-    testing::FakeWindowManager windowManager;
-    FamilyTree tree{WriteSite};
-    ExportOptions options;
-    testing::GendexGuard gendex{false, ",", false};
 };
 
 TEST_F(SiteExport, EmptyTreeWritesOnlyTheSurnameList) {

@@ -21,6 +21,7 @@
 #include "html/index_pages.h"
 #include "html/site_assets.h"
 #include "services/string_setter.h"
+#include "imported_site_test.h"
 #include "test_files.h"
 
 namespace tavorin {
@@ -149,25 +150,8 @@ TEST(SearchShards, JavaScriptStringLiterals) {
     }
 }
 
-class VisitorFeatures : public testing::TempFolderTest {
+class VisitorFeatures : public testing::ImportedSiteTest {
   protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        SetIndexBoldToggle(false);
-        options.Folder = PathOf("site");
-    }
-
-    void Import(const std::string& records) {
-        const std::string path = PathOf("tree.ged");
-        std::ofstream(path, std::ios::binary) << "0 HEAD\n1 CHAR UTF-8\n" << records << "0 TRLR\n";
-        std::string error;
-        TemplateStringSetter errorSink(error);
-        ASSERT_TRUE(tree.Import(path, windowManager, 0, errorSink)) << error;
-    }
-
-    std::string Site(const std::string& relative) const {
-        return ReadFile(PathOf("site/" + relative));
-    }
     bool InSite(const std::string& relative) const { return Exists(PathOf("site/" + relative)); }
 
     // Every .htm page of the site.
@@ -180,11 +164,6 @@ class VisitorFeatures : public testing::TempFolderTest {
         }
         return pages;
     }
-
-    testing::FakeWindowManager windowManager;
-    FamilyTree tree{WriteSite};
-    ExportOptions options;
-    testing::GendexGuard gendex{false, ",", false};
 };
 
 const char* kFamily =
