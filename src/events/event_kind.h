@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/event_selection.h"
+
 namespace tavorin {
 
 // Every concrete kind of event, one per event class (BirthEvent, MarbEvent, ...): individual
@@ -68,8 +70,8 @@ struct EventKindInfo {
     // estimates birth years.
     int typicalAge;
     EventRecord record;
-    // The kind's include flag, read at the time of each call.
-    bool (*isIncluded)();
+    // The kind's include flag in the event selection.
+    EventFlag flag;
 };
 
 // The fixed description of `kind`.

@@ -45,22 +45,36 @@ void EventList::Insert(std::unique_ptr<GenEvent> event) {
     ++count_;
 }
 
-const GenEvent* EventList::FindBirth() const {
+template <typename Wanted>
+const GenEvent* EventList::FindFirst(Wanted wanted) const {
     for (const GenEvent& event : *this) {
-        if (IsBirthKind(event.GetKind()) && event.IsIncluded()) {
+        if (wanted(event)) {
             return &event;
         }
     }
     return nullptr;
 }
 
+const GenEvent* EventList::FindBirth() const {
+    return FindFirst(
+        [](const GenEvent& event) { return IsBirthKind(event.GetKind()) && event.IsIncluded(); });
+}
+
+const GenEvent* EventList::FindBirth(const EventSelectionValues& selection) const {
+    return FindFirst([&](const GenEvent& event) {
+        return IsBirthKind(event.GetKind()) && event.IsIncludedIn(selection);
+    });
+}
+
 const GenEvent* EventList::FindDeath() const {
-    for (const GenEvent& event : *this) {
-        if (IsDeathKind(event.GetKind()) && event.IsIncluded()) {
-            return &event;
-        }
-    }
-    return nullptr;
+    return FindFirst(
+        [](const GenEvent& event) { return IsDeathKind(event.GetKind()) && event.IsIncluded(); });
+}
+
+const GenEvent* EventList::FindDeath(const EventSelectionValues& selection) const {
+    return FindFirst([&](const GenEvent& event) {
+        return IsDeathKind(event.GetKind()) && event.IsIncludedIn(selection);
+    });
 }
 
 }  // namespace tavorin

@@ -42,9 +42,12 @@ class EventList {
     // The first event in list order that is a BirthEvent (or a christening or baptism, which
     // derive from it) and whose kind is included; null when none.
     const GenEvent* FindBirth() const;
+    const GenEvent* FindBirth(const EventSelectionValues& selection) const;
     // The first included event of a kind derived from DeathEvent (death, burial, cremation);
     // null when none.
     const GenEvent* FindDeath() const;
+    // The same two with the include flags of `selection` instead of the program-wide ones.
+    const GenEvent* FindDeath(const EventSelectionValues& selection) const;
 
     std::size_t Size() const { return count_; }
     bool Empty() const { return count_ == 0; }
@@ -68,6 +71,9 @@ class EventList {
     ConstIterator end() const { return ConstIterator(items_.get() + count_); }
 
   private:
+    template <typename Wanted>
+    const GenEvent* FindFirst(Wanted wanted) const;
+
     // Builds lists in one allocation during import.
     friend class EventListBuilder;
 

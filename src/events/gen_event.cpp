@@ -41,7 +41,11 @@ std::string_view GenEvent::GetAbbreviation() const {
 }
 
 bool GenEvent::IsIncluded() const {
-    return GetEventKindInfo(GetKind()).isIncluded();
+    return IsEventEnabled(GetEventKindInfo(GetKind()).flag);
+}
+
+bool GenEvent::IsIncludedIn(const EventSelectionValues& selection) const {
+    return selection[static_cast<std::size_t>(GetEventKindInfo(GetKind()).flag)];
 }
 
 int GenEvent::GetTypicalAge() const {

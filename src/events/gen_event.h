@@ -34,8 +34,12 @@ class GenEvent {
     // set, the witnesses table. Stored texts go through the markup sanitizer
     // (services/markup_sanitizer.h), so text without "<" is inserted as stored.
     virtual std::string Render(std::string_view separator, bool withWitnesses) const;
-    // The current value of the kind's include flag.
+    // The current program-wide value of the kind's include flag (user-interface and import
+    // thread).
     virtual bool IsIncluded() const;
+    // The kind's include flag in `selection`: what an export, with its own copy of the flags,
+    // asks on any thread.
+    bool IsIncludedIn(const EventSelectionValues& selection) const;
     // Age in years at which a person typically has an event of this kind.
     virtual int GetTypicalAge() const;
     // The concrete kind of this event.

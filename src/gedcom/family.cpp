@@ -43,7 +43,12 @@ EstimatedYear Family::EstimateYear(const FamilyTree& tree) const {
 }
 
 bool Family::HasNotes() const {
-    return RecordHasNotes(note_, events_);
+    return RecordHasNotes(note_, events_, [](const GenEvent& event) { return event.IsIncluded(); });
+}
+
+bool Family::HasNotes(const EventSelectionValues& selection) const {
+    return RecordHasNotes(note_, events_,
+                          [&](const GenEvent& event) { return event.IsIncludedIn(selection); });
 }
 
 }  // namespace tavorin

@@ -60,6 +60,8 @@ class Family {
 
     // True when the family's own note has text or an included event has a note with text.
     bool HasNotes() const;
+    // The same with the include flags of `selection` (an export\'s own copy).
+    bool HasNotes(const EventSelectionValues& selection) const;
 
   private:
     EventList events_;

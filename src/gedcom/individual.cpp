@@ -76,7 +76,12 @@ EstimatedYear Individual::EstimateBirthYear() const {
 }
 
 bool Individual::HasNotes() const {
-    return RecordHasNotes(note_, events_);
+    return RecordHasNotes(note_, events_, [](const GenEvent& event) { return event.IsIncluded(); });
+}
+
+bool Individual::HasNotes(const EventSelectionValues& selection) const {
+    return RecordHasNotes(note_, events_,
+                          [&](const GenEvent& event) { return event.IsIncludedIn(selection); });
 }
 
 void Individual::ReadName(std::string_view value, IWindowManager& windowManager) {

@@ -81,6 +81,8 @@ class Individual {
 
     // True when the person's own note has text or an included event has a note with text.
     bool HasNotes() const;
+    // The same with the include flags of `selection` (an export\'s own copy).
+    bool HasNotes(const EventSelectionValues& selection) const;
 
     // True when the INDI record carries "1 RESN confidential" or "1 RESN privacy": the person
     // asked not to be published, whatever the dates say.

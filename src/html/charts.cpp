@@ -11,6 +11,7 @@
 #include "html/site_privacy.h"
 #include "pages/links.h"
 #include "services/markup_sanitizer.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -39,7 +40,8 @@ void AppendDecimal(int value, std::string& text) {
 
 }  // namespace
 
-ChartWriter::ChartWriter(const FamilyTree& tree) : ChartWriter(tree, SitePrivacy::ShowEveryone()) {}
+ChartWriter::ChartWriter(const FamilyTree& tree, const ExportSettings& settings)
+    : ChartWriter(tree, settings, SitePrivacy::ShowEveryone()) {}
 
 bool ChartWriter::OnPath(std::int64_t record) const {
     return std::find(path_.begin(), path_.end(), record) != path_.end();
@@ -52,7 +54,7 @@ void ChartWriter::AppendLink(std::int64_t record, const Individual& individual) 
     }
     name_.clear();
     individual.AppendFullName(name_);
-    AppendPersonLink(individual.sortPosition(), record, name_, text_);
+    AppendPersonLink(settings_.layout, individual.sortPosition(), record, name_, text_);
 }
 
 void ChartWriter::AppendBoldName(const Individual& individual) {
@@ -193,7 +195,7 @@ void ChartWriter::AppendMarriages(const Family& family) {
     }
     for (const GenEvent& event : family.events()) {
         if (event.GetKind() == EventKind::Marriage && event.HasDateOrPlace() &&
-            event.IsIncluded()) {
+            event.IsIncludedIn(settings_.events)) {
             text_ += "  <B>";
             text_ += event.GetLabel();
             text_ += ":</B> ";

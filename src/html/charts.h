@@ -10,6 +10,7 @@ namespace tavorin {
 
 class Family;
 class FamilyTree;
+struct ExportSettings;
 class Individual;
 class SitePrivacy;
 
@@ -29,12 +30,15 @@ class SitePrivacy;
 // the stream raises them. Individuals' sort positions must be set (the links use them).
 //
 // Under `privacy` a person left off the site is drawn as "Living" without a link, and the
-// marriages of a family whose details are hidden are not shown.
+// marriages of a family whose details are hidden are not shown. A writer reads the tree, the
+// export's settings copy and the privacy only, so export workers may each have one.
 class ChartWriter {
   public:
-    explicit ChartWriter(const FamilyTree& tree);
-    ChartWriter(const FamilyTree& tree, const SitePrivacy& privacy)
-        : tree_(tree), privacy_(privacy) {}
+    // `settings` (the export's copy) and `privacy` must outlive the writer; they are only read.
+    // Without a privacy, everyone is shown.
+    ChartWriter(const FamilyTree& tree, const ExportSettings& settings);
+    ChartWriter(const FamilyTree& tree, const ExportSettings& settings, const SitePrivacy& privacy)
+        : tree_(tree), settings_(settings), privacy_(privacy) {}
     ChartWriter(const ChartWriter&) = delete;
     ChartWriter& operator=(const ChartWriter&) = delete;
 
@@ -70,6 +74,7 @@ class ChartWriter {
     void Flush();
 
     const FamilyTree& tree_;
+    const ExportSettings& settings_;
     const SitePrivacy& privacy_;
     // Set for the chart being written.
     std::ostream* stream_ = nullptr;

@@ -51,7 +51,8 @@ class CaptureBuf final : public std::streambuf {
 class EntryPipeline::Renderer final : public ChunkPipeline::Renderer {
   public:
     explicit Renderer(EntryPipeline& pipeline)
-        : pipeline_(pipeline), writer_(pipeline.tree_, pipeline.options_, pipeline.privacy_) {}
+        : pipeline_(pipeline),
+          writer_(pipeline.tree_, pipeline.settings_, pipeline.options_, pipeline.privacy_) {}
     void Render(std::size_t number, std::size_t slot) override {
         pipeline_.Render(number, pipeline_.slots_[slot], writer_);
     }
@@ -62,11 +63,12 @@ class EntryPipeline::Renderer final : public ChunkPipeline::Renderer {
 };
 
 EntryPipeline::EntryPipeline(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
-                             const SitePrivacy& privacy, const EntryOptions& options,
-                             bool separateAncestorChart, bool separateDescendantChart,
-                             unsigned workers)
+                             const ExportSettings& settings, const SitePrivacy& privacy,
+                             const EntryOptions& options, bool separateAncestorChart,
+                             bool separateDescendantChart, unsigned workers)
     : tree_(tree),
       sorted_(sorted),
+      settings_(settings),
       privacy_(privacy),
       options_(options),
       separateAncestorChart_(separateAncestorChart),

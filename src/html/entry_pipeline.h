@@ -27,9 +27,10 @@ struct RenderedEntry {
 // `privacy` (kept by the caller too), on worker threads ahead of the
 // page writer, which takes them one by one in the same order and writes them to its page
 // streams. The entries are those EntryWriter writes, byte for byte: each worker has a writer of
-// its own over the tree, which nobody changes meanwhile. The workers touch no page, stream or
-// window manager; everything that reaches a file or the window stays on the page writer's
-// thread.
+// its own over the tree and the export's settings copy, which nobody changes meanwhile. The
+// workers read only those two and their own chunk slots; they touch no program-wide value,
+// page, stream or window manager: everything that reaches a file or the window stays on the
+// page writer's thread.
 //
 // The charts go into the main part unless `separateAncestorChart` / `separateDescendantChart`
 // give them parts of their own, as EntryStreams does with the chart page streams.
@@ -38,9 +39,11 @@ struct RenderedEntry {
 // table stays as the import left it.
 class EntryPipeline {
   public:
+    // `sorted`, `settings` (the export's copy) and `privacy` must outlive the pipeline.
     EntryPipeline(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
-                  const SitePrivacy& privacy, const EntryOptions& options,
-                  bool separateAncestorChart, bool separateDescendantChart, unsigned workers);
+                  const ExportSettings& settings, const SitePrivacy& privacy,
+                  const EntryOptions& options, bool separateAncestorChart,
+                  bool separateDescendantChart, unsigned workers);
     // Destruction stops and joins the workers, also while an exception unwinds the page writer.
 
     // The entry of the individual at place `counter` of `sorted`. Call with 0, 1, 2, ...
@@ -66,6 +69,7 @@ class EntryPipeline {
 
     const FamilyTree& tree_;
     const std::vector<std::int64_t>& sorted_;
+    const ExportSettings& settings_;
     const SitePrivacy& privacy_;
     const EntryOptions options_;
     const bool separateAncestorChart_;

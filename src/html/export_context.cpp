@@ -6,7 +6,6 @@
 #include "pages/path_separator.h"
 #include "services/text_helpers.h"
 #include "services/window_manager_interface.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -38,13 +37,21 @@ std::string SeparatorBlock() {
     return block;
 }
 
+// The settings as this export uses them: the style-sheet link points to the bundled style
+// sheet when the export writes it.
+ExportSettings ForThisSite(ExportSettings settings) {
+    settings.options = WithBundledStyleSheet(std::move(settings.options));
+    return settings;
+}
+
 }  // namespace
 
-ExportContext::ExportContext(FamilyTree& tree, const ExportOptions& options,
+ExportContext::ExportContext(FamilyTree& tree, const ExportSettings& settings,
                              IWindowManager& windowManager)
     : tree(tree),
       windowManager(windowManager),
-      options(WithBundledStyleSheet(options)),
+      settings(ForThisSite(settings)),
+      options(this->settings.options),
       privacy(tree, options),
       outputFolder(NormaliseFolder(options.Folder)),
       encodedMailto(EncodeAsCharRefs("mailto:")),
@@ -96,7 +103,7 @@ void ExportContext::FinishSite() {
 }
 
 void ExportContext::AppendSiteLinks(std::string& text) const {
-    const bool flat = GetUseFlatDirectoryStructure();
+    const bool flat = settings.layout.flat;
     text += flat ? "Go To <A HREF=\"surnames.htm\">List Of Surnames</A><BR>\n"
                  : "Go To <A HREF=\"../surnames.htm\">List Of Surnames</A><BR>\n";
     if (!options.HomePage.empty()) {

@@ -10,7 +10,7 @@
 #include "html/initial_letter_groups.h"
 #include "html/site_files.h"
 #include "html/site_privacy.h"
-#include "settings/export_options.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -27,7 +27,7 @@ struct SurnameGroup {
 // the first page and destroyed after the last; destroying it closes every page still open.
 // The individuals' sort positions are set before any page is written.
 struct ExportContext {
-    ExportContext(FamilyTree& tree, const ExportOptions& options, IWindowManager& windowManager);
+    ExportContext(FamilyTree& tree, const ExportSettings& settings, IWindowManager& windowManager);
     // An export that did not reach FinishSite failed: its open pages are dropped and the
     // folder's file list keeps what the export did not get to (SiteFiles::Abandon).
     ~ExportContext();
@@ -36,9 +36,12 @@ struct ExportContext {
 
     FamilyTree& tree;
     IWindowManager& windowManager;
-    // The export's own copy of the options, with the style-sheet link pointing to the bundled
-    // style sheet when the export writes it (WithBundledStyleSheet).
-    const ExportOptions options;
+    // The export's own copy of every setting it reads, taken when it started; page writers
+    // and workers read their settings from here and never from the program-wide values. Its
+    // options have the style-sheet link pointing to the bundled style sheet when the export
+    // writes it (WithBundledStyleSheet).
+    const ExportSettings settings;
+    const ExportOptions& options;
     // What the site shows of living people; decided before the first page.
     const SitePrivacy privacy;
 

@@ -18,7 +18,6 @@
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -47,7 +46,8 @@ void LearnInitialLetters(ExportContext& context) {
 // Gives every individual its sort position, groups equal surnames and builds the index
 // pages' letters line.
 void NumberAndGroup(ExportContext& context) {
-    const std::uint64_t blockSize = static_cast<std::uint64_t>(GetIndexBlockSize());
+    const std::uint64_t blockSize =
+        static_cast<std::uint64_t>(context.settings.layout.indexBlockSize);
     std::string letter;
     TemplateStringSetter letterSink(letter);
     std::string previousGroupLetter;
@@ -80,7 +80,7 @@ void NumberAndGroup(ExportContext& context) {
             line += ", ";
         }
         line += "<A HREF=\"";
-        AppendIndexFileName(position - position % blockSize, true, line);
+        AppendIndexFileName(context.settings.layout, position - position % blockSize, true, line);
         line += "#xInd";
         AppendAttributeText(groupLetter, line);
         line += "\">";
@@ -95,7 +95,8 @@ void NumberAndGroup(ExportContext& context) {
 
 ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
                        IWindowManager& windowManager) {
-    ExportContext context(tree, options, windowManager);
+    // Every setting the export reads is copied here, once, on the thread that started it.
+    ExportContext context(tree, ExportSettings::Take(options), windowManager);
 
     LearnInitialLetters(context);
     windowManager.SetStatusText("Exporting Surnames");

@@ -13,7 +13,6 @@
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -34,9 +33,10 @@ class IndexWriter {
         : context_(context),
           page_(context.mainStream),
           sorted_(context.SortedIndividuals()),
-          blockSize_(static_cast<std::uint64_t>(GetIndexBlockSize())),
-          perPage_(blockSize_ * static_cast<std::uint64_t>(GetIndexBlocksPerFile())),
-          flat_(GetUseFlatDirectoryStructure()),
+          blockSize_(static_cast<std::uint64_t>(context.settings.layout.indexBlockSize)),
+          perPage_(blockSize_ *
+                   static_cast<std::uint64_t>(context.settings.layout.indexBlocksPerFile)),
+          flat_(context.settings.layout.flat),
           initialSink_(initial_) {}
 
     void Write() {
@@ -44,7 +44,8 @@ class IndexWriter {
         // processor to spare, their rows are rendered ahead on another thread; the letters,
         // anchors, pages and progress stay here. A second worker gained nothing on two
         // processors: this thread's own work is the larger part.
-        IndexRowSource rows(context_.tree, sorted_, context_.privacy, indexBoldToggle,
+        IndexRowSource rows(context_.tree, sorted_, context_.settings, context_.privacy,
+                            indexBoldToggle,
                             context_.options.IncludePlaceOfBirthInIndex,
                             std::min(ChunkPipeline::WorkersForThisMachine(), 1u), kRowsAheadFrom);
         PhaseProgress progress(context_.windowManager, sorted_.size());
@@ -128,7 +129,7 @@ class IndexWriter {
     }
 
     void StartPageIfNeeded(std::size_t counter, std::uint64_t p) {
-        const std::uint32_t number = IndexPageNumber(p);
+        const std::uint32_t number = IndexPageNumber(context_.settings.layout, p);
         if (pageOpen_ && number == pageNumber_) {
             return;
         }
@@ -136,7 +137,7 @@ class IndexWriter {
             page_.Close();
         }
         std::string path = context_.outputFolder;
-        AppendIndexFileName(p, false, path);
+        AppendIndexFileName(context_.settings.layout, p, false, path);
         page_.SetFileName(path);
         pageOpen_ = true;
         pageNumber_ = number;
@@ -179,7 +180,7 @@ class IndexWriter {
 
     void AppendIndexLink(std::uint64_t position, std::string_view text) {
         row_ += "<A HREF=\"";
-        AppendIndexFileName(position, true, row_);
+        AppendIndexFileName(context_.settings.layout, position, true, row_);
         row_ += "#x";
         AppendDecimal(position, row_);
         row_ += "\">";

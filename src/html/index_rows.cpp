@@ -9,6 +9,7 @@
 #include "html/site_privacy.h"
 #include "pages/links.h"
 #include "services/markup_sanitizer.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -16,8 +17,9 @@ namespace {
 
 // Appends a birth or death cell: the event's abbreviation and date, and its place when asked
 // for. Empty unless the event is included and has a date.
-void AppendEventCell(const GenEvent* event, bool bold, bool withPlace, std::string& row) {
-    if (event == nullptr || !event->IsIncluded() || event->GetDate().empty()) {
+void AppendEventCell(const EventSelectionValues& selection, const GenEvent* event, bool bold,
+                     bool withPlace, std::string& row) {
+    if (event == nullptr || !event->IsIncludedIn(selection) || event->GetDate().empty()) {
         return;
     }
     if (bold) {
@@ -41,23 +43,26 @@ constexpr std::size_t kPrefetchAhead = 8;
 
 }  // namespace
 
-void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
-                         bool withPlace, bool hideDetails, std::string& row) {
+void AppendIndexRowCells(const ExportSettings& settings, const Individual& individual,
+                         std::int64_t record, bool bold, bool withPlace, bool hideDetails,
+                         std::string& row) {
     if (bold) {
         row += "<B>";
     }
-    AppendPersonNameLink(individual.sortPosition(), record, individual.surname(),
+    AppendPersonNameLink(settings.layout, individual.sortPosition(), record, individual.surname(),
                          individual.givenNames(), individual.suffix(), row);
     if (bold) {
         row += "</B>";
     }
     row += "</TD><TD WIDTH=\"25\"></TD><TD>";
     if (!hideDetails) {
-        AppendEventCell(individual.events().FindBirth(), bold, withPlace, row);
+        AppendEventCell(settings.events, individual.events().FindBirth(settings.events), bold,
+                        withPlace, row);
     }
     row += "</TD><TD WIDTH=\"25\"></TD><TD>";
     if (!hideDetails) {
-        AppendEventCell(individual.events().FindDeath(), bold, withPlace, row);
+        AppendEventCell(settings.events, individual.events().FindDeath(settings.events), bold,
+                        withPlace, row);
     }
     row += "</TD></TR>\n";
 }
@@ -76,10 +81,12 @@ class IndexRowSource::Renderer final : public ChunkPipeline::Renderer {
 };
 
 IndexRowSource::IndexRowSource(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
-                               const SitePrivacy& privacy, bool firstBold, bool withPlace,
-                               unsigned workers, std::size_t aheadFrom)
+                               const ExportSettings& settings, const SitePrivacy& privacy,
+                               bool firstBold, bool withPlace, unsigned workers,
+                               std::size_t aheadFrom)
     : tree_(tree),
       sorted_(sorted),
+      settings_(settings),
       privacy_(privacy),
       firstBold_(firstBold),
       withPlace_(withPlace) {
@@ -108,7 +115,7 @@ void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) c
         }
         const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
         const bool bold = firstBold_ != (counter % 2 == 1);
-        AppendIndexRowCells(individual, sorted_[counter], bold, withPlace_,
+        AppendIndexRowCells(settings_, individual, sorted_[counter], bold, withPlace_,
                             privacy_.HidesDetails(sorted_[counter]), chunk.Text(0));
         const std::string& surname = individual.surname();
         chunk.EndItem() = RowFacts{&surname, individual.sortPosition(),

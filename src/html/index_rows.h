@@ -15,14 +15,17 @@ namespace tavorin {
 class FamilyTree;
 class Individual;
 class SitePrivacy;
+struct ExportSettings;
 
 // Appends the part of an index row that depends on the individual alone: the name link (bold
 // when asked), then the birth and death cells with their abbreviations, dates and, when
 // `withPlace`, places, up to and including the row's end; with `hideDetails` both cells stay
 // empty. What comes before the name link in the row's first cell (letter and surname anchors)
-// is the page writer's.
-void AppendIndexRowCells(const Individual& individual, std::int64_t record, bool bold,
-                         bool withPlace, bool hideDetails, std::string& row);
+// is the page writer's. The links follow the layout, and birth and death the event flags, of
+// `settings`.
+void AppendIndexRowCells(const ExportSettings& settings, const Individual& individual,
+                         std::int64_t record, bool bold, bool withPlace, bool hideDetails,
+                         std::string& row);
 
 // One individual's row as IndexRowSource hands it over.
 struct IndexRow {
@@ -37,13 +40,15 @@ struct IndexRow {
 // `firstBold` differs from whether counter is odd (the bold toggle alternates with every row).
 // From `aheadFrom` individuals on, with `workers` > 0, worker threads render the rows ahead
 // while the page writer takes them; otherwise each row is rendered when taken. Either way the
-// rows are the same bytes. The workers only read the tree, which nobody changes meanwhile.
-// The birth and death cells of the people whose details `privacy` hides stay empty.
+// rows are the same bytes. The workers only read the tree, the export's settings copy and the
+// privacy, which nobody changes meanwhile; the bold toggle's program-wide state is the page
+// writer's. The birth and death cells of the people whose details `privacy` hides stay empty.
 class IndexRowSource {
   public:
+    // `sorted`, `settings` (the export's copy) and `privacy` must outlive the source.
     IndexRowSource(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
-                   const SitePrivacy& privacy, bool firstBold, bool withPlace, unsigned workers,
-                   std::size_t aheadFrom);
+                   const ExportSettings& settings, const SitePrivacy& privacy, bool firstBold,
+                   bool withPlace, unsigned workers, std::size_t aheadFrom);
 
     // The row at place `counter` of the sorted index. Call with 0, 1, 2, ... in turn; the
     // result stays valid until the next call. Rethrows a worker's failure.
@@ -65,6 +70,7 @@ class IndexRowSource {
 
     const FamilyTree& tree_;
     const std::vector<std::int64_t>& sorted_;
+    const ExportSettings& settings_;
     const SitePrivacy& privacy_;
     const bool firstBold_;
     const bool withPlace_;

@@ -11,6 +11,7 @@
 #include "pages/links.h"
 #include "pages/note_format.h"
 #include "services/markup_sanitizer.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -34,15 +35,22 @@ constexpr std::string_view kSeparator = ", ";
 
 }  // namespace
 
-EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options)
-    : EntryWriter(tree, options, SitePrivacy::ShowEveryone()) {}
+EntryWriter::EntryWriter(const FamilyTree& tree, const ExportSettings& settings,
+                         const EntryOptions& options)
+    : EntryWriter(tree, settings, options, SitePrivacy::ShowEveryone()) {}
 
-EntryWriter::EntryWriter(const FamilyTree& tree, const EntryOptions& options,
-                         const SitePrivacy& privacy)
-    : tree_(tree), options_(options), privacy_(privacy), charts_(tree, privacy), prefetch_(tree) {}
+EntryWriter::EntryWriter(const FamilyTree& tree, const ExportSettings& settings,
+                         const EntryOptions& options, const SitePrivacy& privacy)
+    : tree_(tree),
+      settings_(settings),
+      options_(options),
+      privacy_(privacy),
+      charts_(tree, settings, privacy),
+      prefetch_(tree) {}
 
 bool EntryWriter::HasNotes(const Individual& individual, std::int64_t record) const {
-    return options_.includeNotes && !privacy_.HidesDetails(record) && individual.HasNotes();
+    return options_.includeNotes && !privacy_.HidesDetails(record) &&
+           individual.HasNotes(settings_.events);
 }
 
 void EntryWriter::OpenList() {
@@ -66,7 +74,7 @@ void EntryWriter::AppendLink(std::int64_t record, const Individual& individual) 
     }
     otherName_.clear();
     individual.AppendFullName(otherName_);
-    AppendPersonLink(individual.sortPosition(), record, otherName_, main_);
+    AppendPersonLink(settings_.layout, individual.sortPosition(), record, otherName_, main_);
 }
 
 void EntryWriter::FlushMain(std::ostream& stream) {
@@ -96,7 +104,7 @@ void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& indi
     }
     WriteParents(individual);
     if (hasNotes && !individual.note().IsEmpty()) {
-        AppendHtml(individual.note().GetNote(), notes_);
+        AppendHtml(settings_.notes, individual.note().GetNote(), notes_);
     }
     WriteEvents(individual, record);
     CloseList("</UL><BR>\n");
@@ -107,7 +115,7 @@ void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& indi
         main_ += "<LI>";
         title_.assign("Notes for ");
         title_ += name_;
-        AppendNotesLink(individual.sortPosition(), record, title_, main_);
+        AppendNotesLink(settings_.layout, individual.sortPosition(), record, title_, main_);
         main_ += "</LI>\n";
     }
     WriteCharts(streams, individual, record);
@@ -159,7 +167,7 @@ void EntryWriter::AppendEventNotes(const GenEvent& event) {
     notes_ += "<H2>";
     AppendSanitizedMarkup(event.GetLabel(), notes_);
     notes_ += " Notes</H2>";
-    AppendHtml(event.GetNote().GetNote(), notes_);
+    AppendHtml(settings_.notes, event.GetNote().GetNote(), notes_);
 }
 
 // Every event opens the list, also one that is not shown.
@@ -169,7 +177,7 @@ void EntryWriter::WriteEvents(const Individual& individual, std::int64_t record)
     }
     for (const GenEvent& event : individual.events()) {
         OpenList();
-        if (!event.IsIncluded()) {
+        if (!event.IsIncludedIn(settings_.events)) {
             continue;
         }
         main_ += "<LI><B>";
@@ -201,7 +209,7 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
             AppendLink(partner, *person);
             main_ += "<BR>\n";
             for (const GenEvent& event : family->events()) {
-                if (!hideFamily && event.IsIncluded()) {
+                if (!hideFamily && event.IsIncludedIn(settings_.events)) {
                     main_ += "  <B>";
                     AppendSanitizedMarkup(event.GetLabel(), main_);
                     main_ += ":</B> ";
@@ -212,8 +220,8 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
         } else if (!family->children().empty()) {
             main_ += "<LI><B>Partnership with:</B> (Unknown)<BR>\n";
         }
-        if (options_.includeNotes && !hideFamily && family->HasNotes()) {
-            AppendRelationshipNotesLink(link.family, main_);
+        if (options_.includeNotes && !hideFamily && family->HasNotes(settings_.events)) {
+            AppendRelationshipNotesLink(settings_.layout, link.family, main_);
             main_ += "<BR>";
         }
         WriteChildren(*family);
@@ -234,8 +242,9 @@ void EntryWriter::WriteChildren(const Family& family) {
         main_ += link.pedigreeLabel();
         main_ += ":</B> ";
         AppendLink(link.child, *child);
-        const GenEvent* birth =
-            privacy_.HidesDetails(link.child) ? nullptr : child->events().FindBirth();
+        const GenEvent* birth = privacy_.HidesDetails(link.child)
+                                    ? nullptr
+                                    : child->events().FindBirth(settings_.events);
         if (birth != nullptr) {
             main_ += "<B> ";
             main_ += birth->GetLabel();
@@ -251,7 +260,8 @@ void EntryWriter::WriteChildren(const Family& family) {
 // inside the list, written only when the chart was written.
 void EntryWriter::WriteCharts(const EntryStreams& streams, const Individual& individual,
                               std::int64_t record) {
-    using AppendChartLink = void (*)(std::uint64_t, std::int64_t, std::string_view, std::string&);
+    using AppendChartLink =
+        void (*)(const PageLayout&, std::uint64_t, std::int64_t, std::string_view, std::string&);
     const auto writeChart = [&](std::ostream& stream, std::string_view title,
                                 AppendChartLink appendLink, const auto& write) {
         const bool separate = &stream != &streams.main;
@@ -264,7 +274,7 @@ void EntryWriter::WriteCharts(const EntryStreams& streams, const Individual& ind
             main_ += "<LI>";
             title_.assign(title);
             title_ += name_;
-            appendLink(individual.sortPosition(), record, title_, main_);
+            appendLink(settings_.layout, individual.sortPosition(), record, title_, main_);
             main_ += "</LI>\n";
         }
     };

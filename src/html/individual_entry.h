@@ -11,6 +11,7 @@
 namespace tavorin {
 
 class Family;
+struct ExportSettings;
 class FamilyTree;
 class GenEvent;
 class Individual;
@@ -44,8 +45,9 @@ struct EntryStreams {
 // included event. What comes before and after an entry is the page writer's.
 //
 // One writer serves a whole export and reuses its buffers; the individuals' sort positions
-// must be set. Text is written as stored, without escaping. Stream failures propagate as the
-// streams raise them.
+// must be set. A writer reads the tree, the export's settings copy and the privacy only, never
+// a program-wide value, so export workers may each have one. Text is written as stored, without
+// escaping. Stream failures propagate as the streams raise them.
 //
 // Under `privacy` the entry of a person whose details are hidden lists no events and has no
 // notes part; a family whose details are hidden shows no events and no relationship-notes
@@ -53,8 +55,12 @@ struct EntryStreams {
 // child's birth is not shown.
 class EntryWriter {
   public:
-    EntryWriter(const FamilyTree& tree, const EntryOptions& options);
-    EntryWriter(const FamilyTree& tree, const EntryOptions& options, const SitePrivacy& privacy);
+    // `settings` (the export's copy) and `privacy` must outlive the writer; they are only
+    // read. Without a privacy, everyone is shown.
+    EntryWriter(const FamilyTree& tree, const ExportSettings& settings,
+                const EntryOptions& options);
+    EntryWriter(const FamilyTree& tree, const ExportSettings& settings,
+                const EntryOptions& options, const SitePrivacy& privacy);
     EntryWriter(const EntryWriter&) = delete;
     EntryWriter& operator=(const EntryWriter&) = delete;
 
@@ -80,6 +86,7 @@ class EntryWriter {
     void FlushMain(std::ostream& stream);
 
     const FamilyTree& tree_;
+    const ExportSettings& settings_;
     const EntryOptions options_;
     const SitePrivacy& privacy_;
     ChartWriter charts_;

@@ -17,8 +17,6 @@
 #include "pages/links.h"
 #include "pages/page_file_names.h"
 #include "services/page_text_escapes.h"
-#include "settings/gendex_options.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -39,14 +37,14 @@ class IndividualPagesWriter {
         : context_(context),
           options_(context.options),
           tree_(context.tree),
-          flat_(GetUseFlatDirectoryStructure()),
-          perFile_(static_cast<std::uint64_t>(GetIndividualsPerFile())),
-          includeGedcomId_(GetIndexIncludesGedcomId() != 0),
+          flat_(context.settings.layout.flat),
+          perFile_(static_cast<std::uint64_t>(context.settings.layout.individualsPerFile)),
+          includeGedcomId_(context.settings.textIndex.includesGedcomId),
           entryOptions_{options_.IncludeNotes,           options_.IncludeAncestorChart,
                         options_.NumAncestorGenerations, context.ancestorIndent,
                         options_.IncludeDescendentChart, options_.NumDescendentGenerations,
                         context.descendentIndent},
-          entries_(context.tree, entryOptions_, context.privacy),
+          entries_(context.tree, context.settings, entryOptions_, context.privacy),
           streams_{context.mainStream, context.notesStream, context.AncestorChartStream(),
                    context.DescendantChartStream()},
           navigation_(Navigation(context)) {}
@@ -59,8 +57,8 @@ class IndividualPagesWriter {
         const unsigned workers = ChunkPipeline::WorkersForThisMachine();
         if (workers > 0 && sorted.size() >= kPipelineFrom) {
             pipeline = std::make_unique<EntryPipeline>(
-                tree_, sorted, context_.privacy, entryOptions_, options_.SeparateAncestorChart,
-                options_.SeparateDescendentChart, workers);
+                tree_, sorted, context_.settings, context_.privacy, entryOptions_,
+                options_.SeparateAncestorChart, options_.SeparateDescendentChart, workers);
         }
         pipeline_ = pipeline.get();
         PhaseProgress progress(context_.windowManager, sorted.size());
@@ -86,7 +84,7 @@ class IndividualPagesWriter {
         const std::int64_t record = context_.SortedIndividuals()[counter];
         const Individual& individual = *tree_.GetIndividual(record);
         const std::uint64_t position = individual.sortPosition();
-        const std::uint32_t page = PeoplePageNumber(position);
+        const std::uint32_t page = PeoplePageNumber(context_.settings.layout, position);
         if (!pageOpen_ || page != pageNumber_) {
             if (pageOpen_) {
                 ClosePages();
@@ -96,8 +94,8 @@ class IndividualPagesWriter {
             WriteSeparators();
         }
 
-        WriteTextIndexRow(context_.textIndexStream, individual, pageName_, GetIndexFieldSeparator(),
-                          record, includeGedcomId_, context_.privacy.HidesDetails(record), line_);
+        WriteTextIndexRow(context_.textIndexStream, context_.settings, individual, pageName_,
+                          record, context_.privacy.HidesDetails(record), line_);
         if (includeGedcomId_) {
             // The file name and identifier come from outside: no "--" in them may end the
             // comment.
@@ -118,7 +116,7 @@ class IndividualPagesWriter {
             line_.assign("<DIV>Return to ");
             name_.clear();
             individual.AppendFullName(name_);
-            AppendPersonLink(position, record, name_, line_);
+            AppendPersonLink(context_.settings.layout, position, record, name_, line_);
             line_ += "</DIV>\n";
             WriteText(context_.notesStream, line_);
         }
@@ -140,7 +138,7 @@ class IndividualPagesWriter {
         pageNumber_ = page;
         pageOpen_ = true;
         pageName_.clear();
-        AppendPeopleFileName(position, pageName_);
+        AppendPeopleFileName(context_.settings.layout, position, pageName_);
 
         const std::vector<std::int64_t>& sorted = context_.SortedIndividuals();
         title_.clear();
@@ -155,17 +153,17 @@ class IndividualPagesWriter {
         OpenPage(context_.mainStream, pageName_, {});
         if (options_.SeparateAncestorChart) {
             name_.clear();
-            AppendAncestorChartFileName(position, name_);
+            AppendAncestorChartFileName(context_.settings.layout, position, name_);
             OpenPage(context_.ancestorChartPageStream, name_, "Ancestor Charts: ");
         }
         if (options_.SeparateDescendentChart) {
             name_.clear();
-            AppendDescendentChartFileName(position, name_);
+            AppendDescendentChartFileName(context_.settings.layout, position, name_);
             OpenPage(context_.descendantChartPageStream, name_, "Decendant Lists: ");
         }
         if (options_.IncludeNotes) {
             name_.clear();
-            AppendNotesFileName(position, name_);
+            AppendNotesFileName(context_.settings.layout, position, name_);
             OpenPage(context_.notesStream, name_, "Notes: ");
         }
     }

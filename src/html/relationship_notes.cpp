@@ -12,7 +12,6 @@
 #include "pages/note_format.h"
 #include "pages/page_file_names.h"
 #include "services/markup_sanitizer.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -27,15 +26,15 @@ void AppendPartnerName(const Individual* partner, std::string& text) {
     }
 }
 
-void AppendReturnLink(std::int64_t record, const Individual* partner, std::string& name,
-                      std::string& text) {
+void AppendReturnLink(const PageLayout& layout, std::int64_t record, const Individual* partner,
+                      std::string& name, std::string& text) {
     if (partner == nullptr) {
         return;
     }
     name.clear();
     partner->AppendFullName(name);
     text += "Return to ";
-    AppendPersonLink(partner->sortPosition(), record, name, text);
+    AppendPersonLink(layout, partner->sortPosition(), record, name, text);
     text += "<BR>";
 }
 
@@ -46,7 +45,7 @@ void AppendReturnLink(std::int64_t record, const Individual* partner, std::strin
 void WriteRelationshipNotes(ExportContext& context) {
     const FamilyTree& tree = context.tree;
     const ExportOptions& options = context.options;
-    const bool flat = GetUseFlatDirectoryStructure();
+    const bool flat = context.settings.layout.flat;
     const std::uint64_t bound = tree.familySlotCount();
     PhaseProgress progress(context.windowManager, bound);
     oHtmlStrm page;
@@ -60,10 +59,11 @@ void WriteRelationshipNotes(ExportContext& context) {
         const std::int64_t familyIndex = static_cast<std::int64_t>(index);
         const Family* family = tree.GetFamily(familyIndex);
         // The notes of a couple with a partner whose details stay off the site are theirs too.
-        if (family == nullptr || context.privacy.HidesFamily(*family) || !family->HasNotes()) {
+        if (family == nullptr || context.privacy.HidesFamily(*family) ||
+            !family->HasNotes(context.settings.events)) {
             continue;
         }
-        if (pageOpen && PeoplePageNumber(index) == pageNumber) {
+        if (pageOpen && PeoplePageNumber(context.settings.layout, index) == pageNumber) {
             page.write(context.separatorBlock.data(),
                        static_cast<std::streamsize>(context.separatorBlock.size()));
         } else {
@@ -71,12 +71,12 @@ void WriteRelationshipNotes(ExportContext& context) {
                 page.Close();
             }
             path.assign(context.outputFolder);
-            AppendRelationshipNotesFileName(index, path);
+            AppendRelationshipNotesFileName(context.settings.layout, index, path);
             page.SetFileName(path);
             WritePageHead(page, "Relationship Notes", options.IncludeStyleSheetRef,
                           options.StyleSheetName, flat, options.BundledStyle);
             pageOpen = true;
-            pageNumber = PeoplePageNumber(index);
+            pageNumber = PeoplePageNumber(context.settings.layout, index);
         }
 
         const Individual* husband = tree.GetIndividual(family->husband());
@@ -88,19 +88,19 @@ void WriteRelationshipNotes(ExportContext& context) {
         text.clear();
         AppendFamilyHeading(familyIndex, name, text);
         if (!family->note().IsEmpty()) {
-            AppendHtml(family->note().GetNote(), text);
+            AppendHtml(context.settings.notes, family->note().GetNote(), text);
         }
         for (const GenEvent& event : family->events()) {
-            if (event.IsIncluded() && event.HasNote()) {
+            if (event.IsIncludedIn(context.settings.events) && event.HasNote()) {
                 text += "<H2>";
                 AppendSanitizedMarkup(event.GetLabel(), text);
                 text += " Notes</H2>";
-                AppendHtml(event.GetNote().GetNote(), text);
+                AppendHtml(context.settings.notes, event.GetNote().GetNote(), text);
             }
         }
         text += "<DIV><HR>\n";
-        AppendReturnLink(family->husband(), husband, name, text);
-        AppendReturnLink(family->wife(), wife, name, text);
+        AppendReturnLink(context.settings.layout, family->husband(), husband, name, text);
+        AppendReturnLink(context.settings.layout, family->wife(), wife, name, text);
         text += "</DIV>";
         page.write(text.data(), static_cast<std::streamsize>(text.size()));
     }

@@ -11,6 +11,7 @@
 #include "pages/links.h"
 #include "pages/path_separator.h"
 #include "services/search_folding.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -128,10 +129,11 @@ void AppendDecimal(std::int64_t value, std::string& text) {
     text.append(digits, end);
 }
 
-// The year of an event that the pages show: included, with a year in its date.
+// The year of an event that the pages show (found among the included events), with a year in
+// its date.
 void AppendYear(const GenEvent* event, std::string& text) {
     int year = 0;
-    if (event != nullptr && event->IsIncluded() && event->GetYear(year)) {
+    if (event != nullptr && event->GetYear(year)) {
         AppendDecimal(year, text);
     }
 }
@@ -183,7 +185,7 @@ void AddWords(std::string_view folded, std::uint32_t entry, Collected& collected
 }
 
 Collected Collect(const FamilyTree& tree, const std::vector<std::int64_t>& sorted,
-                  const SitePrivacy& privacy) {
+                  const ExportSettings& settings, const SitePrivacy& privacy) {
     Collected collected;
     collected.entryEnd.reserve(sorted.size());
     collected.surnameKeys.reserve(sorted.size());
@@ -209,14 +211,14 @@ Collected Collect(const FamilyTree& tree, const std::vector<std::int64_t>& sorte
         AppendJsString(name, text);
         text += ',';
         if (withYears) {
-            AppendYear(individual.events().FindBirth(), text);
+            AppendYear(individual.events().FindBirth(settings.events), text);
         }
         text += ',';
         if (withYears) {
-            AppendYear(individual.events().FindDeath(), text);
+            AppendYear(individual.events().FindDeath(settings.events), text);
         }
         text += ",\"";
-        AppendPersonAddressFromRoot(individual.sortPosition(), record, text);
+        AppendPersonAddressFromRoot(settings.layout, individual.sortPosition(), record, text);
         text += "\"]";
         collected.entryEnd.push_back(text.size());
 
@@ -353,9 +355,10 @@ void AppendJsString(std::string_view text, std::string& out) {
 
 SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
                                     const std::vector<std::int64_t>& sorted,
-                                    const SitePrivacy& privacy, const std::string& outputFolder,
-                                    std::string_view base, const SearchFileWriter& write) {
-    const Collected collected = Collect(tree, sorted, privacy);
+                                    const ExportSettings& settings, const SitePrivacy& privacy,
+                                    const std::string& outputFolder, std::string_view base,
+                                    const SearchFileWriter& write) {
+    const Collected collected = Collect(tree, sorted, settings, privacy);
     SearchIndexSummary summary;
     summary.entries = collected.entryEnd.size();
     std::string pathBase = outputFolder;

@@ -22,8 +22,8 @@ namespace tavorin {
 
 class FamilyTree;
 class Individual;
-
 class SitePrivacy;
+struct ExportSettings;
 
 inline constexpr std::size_t kSearchShardLimit = std::size_t{256} << 10;
 
@@ -73,11 +73,13 @@ using SearchFileWriter = std::function<void(std::string path, std::string text)>
 // the script finds the shards) for the people `sorted` (record indices of `tree` in sort
 // order, sort positions set): the people the site shows. The index keeps to `privacy` as the
 // pages do: a person it leaves out is not listed, and one whose details it hides is listed
-// without years. Each file goes to `write`. Only reads the tree, so it may run beside the page
-// writers.
+// without years; its links and years follow the layout and event flags of `settings` (the
+// export's copy). Each file goes to `write`. Only reads the tree, `settings` and `privacy`, so
+// it may run beside the page writers.
 SearchIndexSummary WriteSearchIndex(const FamilyTree& tree,
                                     const std::vector<std::int64_t>& sorted,
-                                    const SitePrivacy& privacy, const std::string& outputFolder,
-                                    std::string_view base, const SearchFileWriter& write);
+                                    const ExportSettings& settings, const SitePrivacy& privacy,
+                                    const std::string& outputFolder, std::string_view base,
+                                    const SearchFileWriter& write);
 
 }  // namespace tavorin

@@ -32,13 +32,13 @@ std::string OnDisk(std::string_view address) {
 
 }  // namespace
 
-std::string_view SearchFilesBase() {
-    return GetUseFlatDirectoryStructure() ? "search-" : "search/";
+std::string_view SearchFilesBase(const PageLayout& layout) {
+    return layout.flat ? "search-" : "search/";
 }
 
 void WriteSearchPage(ExportContext& context) {
     const ExportOptions& options = context.options;
-    const std::string base(SearchFilesBase());
+    const std::string base(SearchFilesBase(context.settings.layout));
     context.siteFiles.Commit(context.outputFolder + OnDisk(base) + std::string(kScriptName),
                   SearchScriptText());
 
@@ -46,7 +46,7 @@ void WriteSearchPage(ExportContext& context) {
     page.SetFileName(context.outputFolder + std::string(kSearchPageName));
     WritePageHead(page, "Search", options.IncludeStyleSheetRef, options.StyleSheetName, true,
                   options.BundledStyle);
-    std::string index = IndexFileName(0, false);
+    std::string index = IndexFileName(context.settings.layout, 0, false);
     SeparatorsToSlashes(index);
     // The form stays hidden until the script shows it: without the script it could do nothing.
     page << "<H1 ALIGN=CENTER>Search for a Person</H1>\n"
@@ -81,13 +81,14 @@ void WriteSearchPage(ExportContext& context) {
 SearchIndexJob::SearchIndexJob(ExportContext& context) : siteFiles_(context.siteFiles) {
     const FamilyTree& tree = context.tree;
     const std::vector<std::int64_t>& sorted = context.SortedIndividuals();
+    const ExportSettings& settings = context.settings;
     const SitePrivacy& privacy = context.privacy;
     std::string folder = context.outputFolder;
-    thread_ = std::thread([this, &tree, &sorted, &privacy, folder = std::move(folder),
-                           base = SearchFilesBase()] {
+    thread_ = std::thread([this, &tree, &sorted, &settings, &privacy, folder = std::move(folder),
+                           base = SearchFilesBase(context.settings.layout)] {
         try {
             // The site's files are committed on the exporting thread, in Finish.
-            WriteSearchIndex(tree, sorted, privacy, folder, base,
+            WriteSearchIndex(tree, sorted, settings, privacy, folder, base,
                              [this](std::string path, std::string text) {
                                  files_.emplace_back(std::move(path), std::move(text));
                              });

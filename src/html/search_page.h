@@ -10,6 +10,7 @@
 namespace tavorin {
 
 struct ExportContext;
+struct PageLayout;
 class SiteFiles;
 
 // The search page's name in the output folder.
@@ -17,7 +18,7 @@ inline constexpr std::string_view kSearchPageName = "search.htm";
 
 // Where the search page's script, manifest and shards go, relative to the output folder:
 // the "search" sub-folder, or names starting with "search-" in the flat layout.
-std::string_view SearchFilesBase();
+std::string_view SearchFilesBase(const PageLayout& layout);
 
 // Writes search.htm and its script. The page works from disk and from a web server alike;
 // "search.htm?q=TEXT" searches for TEXT when it opens; without JavaScript it says that the

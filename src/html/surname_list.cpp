@@ -12,7 +12,6 @@
 #include "services/markup_sanitizer.h"
 #include "services/page_text_escapes.h"
 #include "services/window_manager_interface.h"
-#include "settings/partition_options.h"
 
 namespace tavorin {
 
@@ -90,7 +89,8 @@ void WriteSurnameList(ExportContext& context) {
     const ExportOptions& options = context.options;
     oHtmlStrm& page = context.mainStream;
     const std::vector<GroupView> groups = ViewGroups(context);
-    const std::uint64_t blockSize = static_cast<std::uint64_t>(GetIndexBlockSize());
+    const std::uint64_t blockSize =
+        static_cast<std::uint64_t>(context.settings.layout.indexBlockSize);
 
     page.SetFileName(context.outputFolder + "surnames.htm");
     WritePageHead(page, "List of Surnames", options.IncludeStyleSheetRef, options.StyleSheetName,
@@ -112,7 +112,8 @@ void WriteSurnameList(ExportContext& context) {
         }
         link.assign("<A HREF=\"");
         const std::size_t address = link.size();
-        AppendIndexFileName(group.firstPosition - group.firstPosition % blockSize, false, link);
+        AppendIndexFileName(context.settings.layout,
+                            group.firstPosition - group.firstPosition % blockSize, false, link);
         SeparatorsToSlashes(link, address);
         // The fragment is the anchor name the index gives the surname's first row.
         link += '#';
@@ -134,7 +135,7 @@ void WriteSurnameList(ExportContext& context) {
     }
 
     page << "<BR><BR>" << letters << "<BR>\n";
-    link = IndexFileName(0, false);
+    link = IndexFileName(context.settings.layout, 0, false);
     SeparatorsToSlashes(link);
     page << "<DIV>\n<A HREF=\"" << link << "\">Index of People</A><BR>\n";
     if (options.SearchPage) {

@@ -9,7 +9,7 @@
 #include "html/export_context.h"
 #include "html/html_stream.h"
 #include "pages/path_separator.h"
-#include "settings/gendex_options.h"
+#include "settings/export_settings.h"
 
 namespace tavorin {
 
@@ -64,10 +64,11 @@ void WriteTextIndexHeader(std::ostream& stream, std::string_view separator, bool
     stream.flush();
 }
 
-void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
-                        std::string_view separator, std::int64_t record, bool includeGedcomId,
-                        bool hideDetails, std::string& line) {
-    if (includeGedcomId) {
+void AppendTextIndexRow(const ExportSettings& settings, const Individual& individual,
+                        std::string_view pageName, std::int64_t record, bool hideDetails,
+                        std::string& line) {
+    const std::string_view separator = settings.textIndex.fieldSeparator;
+    if (settings.textIndex.includesGedcomId) {
         line += individual.sourceFile();
         line += separator;
         line += individual.gedcomId();
@@ -83,29 +84,31 @@ void AppendTextIndexRow(const Individual& individual, std::string_view pageName,
     line += separator;
     line += individual.givenNames();
     line += separator;
-    AppendEventFields(hideDetails ? nullptr : individual.events().FindBirth(), separator, line);
+    AppendEventFields(hideDetails ? nullptr : individual.events().FindBirth(settings.events),
+                      separator, line);
     line += separator;
-    AppendEventFields(hideDetails ? nullptr : individual.events().FindDeath(), separator, line);
+    AppendEventFields(hideDetails ? nullptr : individual.events().FindDeath(settings.events),
+                      separator, line);
     line += '\n';
 }
 
-void WriteTextIndexRow(std::ostream& stream, const Individual& individual,
-                       std::string_view pageName, std::string_view separator, std::int64_t record,
-                       bool includeGedcomId, bool hideDetails, std::string& line) {
+void WriteTextIndexRow(std::ostream& stream, const ExportSettings& settings,
+                       const Individual& individual, std::string_view pageName, std::int64_t record,
+                       bool hideDetails, std::string& line) {
     // A text index that could not be opened leaves its stream failed: its rows are dropped.
-    if (GetIndexRequired() == 0 || !stream.good() ||
+    if (!settings.textIndex.required || !stream.good() ||
         (individual.surname().empty() && individual.givenNames().empty())) {
         return;
     }
     line.clear();
-    AppendTextIndexRow(individual, pageName, separator, record, includeGedcomId, hideDetails, line);
+    AppendTextIndexRow(settings, individual, pageName, record, hideDetails, line);
     stream.write(line.data(), static_cast<std::streamsize>(line.size()));
     // Each line reaches the file at once, so other programs may read it while the export runs.
     stream.flush();
 }
 
 void OpenTextIndex(ExportContext& context) {
-    if (GetIndexRequired() == 0) {
+    if (!context.settings.textIndex.required) {
         return;
     }
     const std::string path = TextIndexPath(context);
@@ -118,8 +121,8 @@ void OpenTextIndex(ExportContext& context) {
                                    path);
         return;
     }
-    WriteTextIndexHeader(context.textIndexStream, GetIndexFieldSeparator(),
-                         GetIndexIncludesGedcomId() != 0);
+    WriteTextIndexHeader(context.textIndexStream, context.settings.textIndex.fieldSeparator,
+                         context.settings.textIndex.includesGedcomId);
 }
 
 void CloseTextIndex(ExportContext& context) {

@@ -11,7 +11,7 @@ namespace tavorin {
 
 namespace {
 
-using AppendName = void (*)(std::uint64_t, std::string&);
+using AppendName = void (*)(const PageLayout&, std::uint64_t, std::string&);
 
 void AppendDecimal(std::int64_t value, std::string& text) {
     char digits[24];
@@ -20,35 +20,36 @@ void AppendDecimal(std::int64_t value, std::string& text) {
 }
 
 // Appends "../" when needed, then `appendName`'s file name as a link address.
-void AppendAddress(AppendName appendName, std::uint64_t position, std::string& text) {
-    if (!GetUseFlatDirectoryStructure()) {
+void AppendAddress(const PageLayout& layout, AppendName appendName, std::uint64_t position,
+                   std::string& text) {
+    if (!layout.flat) {
         text += "../";
     }
     const std::size_t start = text.size();
-    appendName(position, text);
+    appendName(layout, position, text);
     SeparatorsToSlashes(text, start);
 }
 
-void AppendPersonTarget(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
-                        std::string& text) {
+void AppendPersonTarget(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+                        std::int64_t recordIndex, std::string& text) {
     text += "<A HREF=\"";
-    AppendAddress(appendName, sortPosition, text);
+    AppendAddress(layout, appendName, sortPosition, text);
     text += "#I";
     AppendDecimal(recordIndex, text);
     text += "\">";
 }
 
-void AppendLinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
-                  std::string_view linkText, std::string& text) {
-    AppendPersonTarget(appendName, sortPosition, recordIndex, text);
+void AppendLinkTo(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+                  std::int64_t recordIndex, std::string_view linkText, std::string& text) {
+    AppendPersonTarget(layout, appendName, sortPosition, recordIndex, text);
     AppendSanitizedMarkup(linkText, text);
     text += "</A>";
 }
 
-std::string LinkTo(AppendName appendName, std::uint64_t sortPosition, std::int64_t recordIndex,
-                   std::string_view linkText) {
+std::string LinkTo(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+                   std::int64_t recordIndex, std::string_view linkText) {
     std::string text;
-    AppendLinkTo(appendName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, appendName, sortPosition, recordIndex, linkText, text);
     return text;
 }
 
@@ -107,57 +108,62 @@ std::string FamilyAnchor(std::int64_t familyIndex) {
     return anchor;
 }
 
-std::string PersonLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                       std::string_view text) {
-    return LinkTo(AppendPeopleFileName, sortPosition, recordIndex, text);
+std::string PersonLink(const PageLayout& layout, std::uint64_t sortPosition,
+                       std::int64_t recordIndex, std::string_view text) {
+    return LinkTo(layout, AppendPeopleFileName, sortPosition, recordIndex, text);
 }
 
-std::string AncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                              std::string_view text) {
-    return LinkTo(AppendAncestorChartFileName, sortPosition, recordIndex, text);
+std::string AncestorChartLink(const PageLayout& layout, std::uint64_t sortPosition,
+                              std::int64_t recordIndex, std::string_view text) {
+    return LinkTo(layout, AppendAncestorChartFileName, sortPosition, recordIndex, text);
 }
 
-std::string DescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                                std::string_view text) {
-    return LinkTo(AppendDescendentChartFileName, sortPosition, recordIndex, text);
+std::string DescendentChartLink(const PageLayout& layout, std::uint64_t sortPosition,
+                                std::int64_t recordIndex, std::string_view text) {
+    return LinkTo(layout, AppendDescendentChartFileName, sortPosition, recordIndex, text);
 }
 
-std::string NotesLink(std::uint64_t sortPosition, std::int64_t recordIndex, std::string_view text) {
-    return LinkTo(AppendNotesFileName, sortPosition, recordIndex, text);
+std::string NotesLink(const PageLayout& layout, std::uint64_t sortPosition,
+                      std::int64_t recordIndex, std::string_view text) {
+    return LinkTo(layout, AppendNotesFileName, sortPosition, recordIndex, text);
 }
 
-void AppendRelationshipNotesLink(std::int64_t familyIndex, std::string& text) {
+void AppendRelationshipNotesLink(const PageLayout& layout, std::int64_t familyIndex,
+                                 std::string& text) {
     text += "<A HREF=\"";
-    AppendAddress(AppendRelationshipNotesFileName, static_cast<std::uint64_t>(familyIndex), text);
+    AppendAddress(layout, AppendRelationshipNotesFileName, static_cast<std::uint64_t>(familyIndex),
+                  text);
     text += "#F";
     AppendDecimal(familyIndex, text);
     text += "\">Relationship Notes</A>";
 }
 
-std::string RelationshipNotesLink(std::int64_t familyIndex) {
+std::string RelationshipNotesLink(const PageLayout& layout, std::int64_t familyIndex) {
     std::string text;
-    AppendRelationshipNotesLink(familyIndex, text);
+    AppendRelationshipNotesLink(layout, familyIndex, text);
     return text;
 }
 
-void AppendPersonLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                      std::string_view linkText, std::string& text) {
-    AppendLinkTo(AppendPeopleFileName, sortPosition, recordIndex, linkText, text);
+void AppendPersonLink(const PageLayout& layout, std::uint64_t sortPosition,
+                      std::int64_t recordIndex, std::string_view linkText, std::string& text) {
+    AppendLinkTo(layout, AppendPeopleFileName, sortPosition, recordIndex, linkText, text);
 }
 
-void AppendAncestorChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                             std::string_view linkText, std::string& text) {
-    AppendLinkTo(AppendAncestorChartFileName, sortPosition, recordIndex, linkText, text);
+void AppendAncestorChartLink(const PageLayout& layout, std::uint64_t sortPosition,
+                             std::int64_t recordIndex, std::string_view linkText,
+                             std::string& text) {
+    AppendLinkTo(layout, AppendAncestorChartFileName, sortPosition, recordIndex, linkText, text);
 }
 
-void AppendDescendentChartLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                               std::string_view linkText, std::string& text) {
-    AppendLinkTo(AppendDescendentChartFileName, sortPosition, recordIndex, linkText, text);
+void AppendDescendentChartLink(const PageLayout& layout, std::uint64_t sortPosition,
+                               std::int64_t recordIndex, std::string_view linkText,
+                               std::string& text) {
+    AppendLinkTo(layout, AppendDescendentChartFileName, sortPosition, recordIndex, linkText, text);
 }
 
-void AppendNotesLink(std::uint64_t sortPosition, std::int64_t recordIndex,
+void AppendNotesLink(const PageLayout& layout, std::uint64_t sortPosition, std::int64_t recordIndex,
                      std::string_view linkText, std::string& text) {
-    AppendLinkTo(AppendNotesFileName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, AppendNotesFileName, sortPosition, recordIndex, linkText, text);
 }
 
 void AppendPersonHeading(std::int64_t recordIndex, std::string_view headingText,
@@ -170,10 +176,10 @@ void AppendFamilyHeading(std::int64_t familyIndex, std::string_view headingText,
     AppendHeading('F', familyIndex, headingText, text);
 }
 
-void AppendPersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                          std::string_view surname, std::string_view givenNames,
-                          std::string_view suffix, std::string& text) {
-    AppendPersonTarget(AppendPeopleFileName, sortPosition, recordIndex, text);
+void AppendPersonNameLink(const PageLayout& layout, std::uint64_t sortPosition,
+                          std::int64_t recordIndex, std::string_view surname,
+                          std::string_view givenNames, std::string_view suffix, std::string& text) {
+    AppendPersonTarget(layout, AppendPeopleFileName, sortPosition, recordIndex, text);
     AppendNameParts(surname, givenNames, suffix, AppendSanitizedMarkup, text);
     text += "</A>";
 }
@@ -183,20 +189,20 @@ void AppendPersonNameText(std::string_view surname, std::string_view givenNames,
     AppendNameParts(surname, givenNames, suffix, AppendAsIs, text);
 }
 
-void AppendPersonAddressFromRoot(std::uint64_t sortPosition, std::int64_t recordIndex,
-                                 std::string& text) {
+void AppendPersonAddressFromRoot(const PageLayout& layout, std::uint64_t sortPosition,
+                                 std::int64_t recordIndex, std::string& text) {
     const std::size_t start = text.size();
-    AppendPeopleFileName(sortPosition, text);
+    AppendPeopleFileName(layout, sortPosition, text);
     SeparatorsToSlashes(text, start);
     text += "#I";
     AppendDecimal(recordIndex, text);
 }
 
-std::string PersonNameLink(std::uint64_t sortPosition, std::int64_t recordIndex,
-                           std::string_view surname, std::string_view givenNames,
-                           std::string_view suffix) {
+std::string PersonNameLink(const PageLayout& layout, std::uint64_t sortPosition,
+                           std::int64_t recordIndex, std::string_view surname,
+                           std::string_view givenNames, std::string_view suffix) {
     std::string text;
-    AppendPersonNameLink(sortPosition, recordIndex, surname, givenNames, suffix, text);
+    AppendPersonNameLink(layout, sortPosition, recordIndex, surname, givenNames, suffix, text);
     return text;
 }
 

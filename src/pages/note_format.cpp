@@ -18,9 +18,9 @@ bool IsBreakSpace(char c) {
 }
 
 // Wraps the `length` bytes at `text` where they stand.
-void Wrap(char* text, std::size_t length) {
-    const std::size_t width = GetWrapNotesAt();
-    if (!GetWrapNotesEnabled() || length <= width) {
+void Wrap(const NoteForm& form, char* text, std::size_t length) {
+    const std::size_t width = form.wrapAt;
+    if (!form.wrapEnabled || length <= width) {
         return;
     }
     std::size_t lineStart = 0;
@@ -64,13 +64,13 @@ void Wrap(char* text, std::size_t length) {
 
 }  // namespace
 
-void WrapTextInPlace(std::string& text) {
-    Wrap(text.data(), text.size());
+void WrapTextInPlace(const NoteForm& form, std::string& text) {
+    Wrap(form, text.data(), text.size());
 }
 
-std::string WrapText(std::string_view text) {
+std::string WrapText(const NoteForm& form, std::string_view text) {
     std::string wrapped(text);
-    WrapTextInPlace(wrapped);
+    WrapTextInPlace(form, wrapped);
     return wrapped;
 }
 
@@ -93,8 +93,8 @@ std::string ParagraphText(std::string_view text) {
 
 namespace {
 
-void AppendForm(std::string_view text, std::string& html) {
-    if (!GetRetainNoteFormatting()) {
+void AppendForm(const NoteForm& form, std::string_view text, std::string& html) {
+    if (!form.retainFormatting) {
         html += "<P>";
         AppendParagraphText(text, html);
         html += "</P>";
@@ -103,7 +103,7 @@ void AppendForm(std::string_view text, std::string& html) {
     html += "<PRE>";
     const std::size_t start = html.size();
     html += text;
-    Wrap(html.data() + start, text.size());
+    Wrap(form, html.data() + start, text.size());
     html += "</PRE>";
 }
 
@@ -112,20 +112,20 @@ void AppendForm(std::string_view text, std::string& html) {
 // A note that holds markup is formed as any other, then sanitized as a whole, so that the
 // sanitizer reads the bytes a browser would read: the wrapping has counted the stored bytes,
 // and in the paragraph form a tag that a line break cuts is already cut by the paragraph tags.
-void AppendHtml(const Note& note, std::string& html) {
+void AppendHtml(const NoteForm& form, const Note& note, std::string& html) {
     const std::string& text = note.Text();
     if (!MayHoldMarkup(text)) {
-        AppendForm(text, html);
+        AppendForm(form, text, html);
         return;
     }
-    std::string form;
-    AppendForm(text, form);
-    AppendSanitizedMarkup(form, html);
+    std::string formed;
+    AppendForm(form, text, formed);
+    AppendSanitizedMarkup(formed, html);
 }
 
-void WriteHtml(const Note& note, std::ostream& stream) {
+void WriteHtml(const NoteForm& form, const Note& note, std::ostream& stream) {
     std::string html;
-    AppendHtml(note, html);
+    AppendHtml(form, note, html);
     stream.write(html.data(), static_cast<std::streamsize>(html.size()));
 }
 

@@ -21,9 +21,9 @@ constexpr PageKind kNotes{"notes", 'n'};
 constexpr PageKind kRelationshipNotes{"mnotes", 'm'};
 constexpr PageKind kIndex{"index", 'x'};
 
-void AppendFileName(const PageKind& kind, std::uint32_t pageNumber, bool sameFolder,
-                    std::string& text) {
-    if (!sameFolder && !GetUseFlatDirectoryStructure()) {
+void AppendFileName(const PageLayout& layout, const PageKind& kind, std::uint32_t pageNumber,
+                    bool sameFolder, std::string& text) {
+    if (!sameFolder && !layout.flat) {
         text += kind.folder;
         text += kPathSeparator;
     }
@@ -32,10 +32,10 @@ void AppendFileName(const PageKind& kind, std::uint32_t pageNumber, bool sameFol
     text += ".htm";
 }
 
-template <void (*Append)(std::uint64_t, std::string&)>
-std::string NameOf(std::uint64_t position) {
+template <void (*Append)(const PageLayout&, std::uint64_t, std::string&)>
+std::string NameOf(const PageLayout& layout, std::uint64_t position) {
     std::string name;
-    Append(position, name);
+    Append(layout, position, name);
     return name;
 }
 
@@ -51,65 +51,69 @@ void AppendPageCode(std::uint32_t pageNumber, std::string& text) {
     text.append(code, sizeof code);
 }
 
-std::uint32_t PeoplePageNumber(std::uint64_t sortPosition) {
+std::uint32_t PeoplePageNumber(const PageLayout& layout, std::uint64_t sortPosition) {
     return static_cast<std::uint32_t>(sortPosition /
-                                      static_cast<std::uint64_t>(GetIndividualsPerFile()));
+                                      static_cast<std::uint64_t>(layout.individualsPerFile));
 }
 
-std::uint32_t IndexPageNumber(std::uint64_t indexPosition) {
-    const auto perPage = static_cast<std::uint64_t>(GetIndexBlockSize()) *
-                         static_cast<std::uint64_t>(GetIndexBlocksPerFile());
+std::uint32_t IndexPageNumber(const PageLayout& layout, std::uint64_t indexPosition) {
+    const auto perPage = static_cast<std::uint64_t>(layout.indexBlockSize) *
+                         static_cast<std::uint64_t>(layout.indexBlocksPerFile);
     return static_cast<std::uint32_t>(indexPosition / perPage);
 }
 
-void AppendPeopleFileName(std::uint64_t sortPosition, std::string& text) {
-    AppendFileName(kPeople, PeoplePageNumber(sortPosition), false, text);
+void AppendPeopleFileName(const PageLayout& layout, std::uint64_t sortPosition, std::string& text) {
+    AppendFileName(layout, kPeople, PeoplePageNumber(layout, sortPosition), false, text);
 }
 
-void AppendAncestorChartFileName(std::uint64_t sortPosition, std::string& text) {
-    AppendFileName(kAncestorCharts, PeoplePageNumber(sortPosition), false, text);
+void AppendAncestorChartFileName(const PageLayout& layout, std::uint64_t sortPosition,
+                                 std::string& text) {
+    AppendFileName(layout, kAncestorCharts, PeoplePageNumber(layout, sortPosition), false, text);
 }
 
-void AppendDescendentChartFileName(std::uint64_t sortPosition, std::string& text) {
-    AppendFileName(kDescendantCharts, PeoplePageNumber(sortPosition), false, text);
+void AppendDescendentChartFileName(const PageLayout& layout, std::uint64_t sortPosition,
+                                   std::string& text) {
+    AppendFileName(layout, kDescendantCharts, PeoplePageNumber(layout, sortPosition), false, text);
 }
 
-void AppendNotesFileName(std::uint64_t sortPosition, std::string& text) {
-    AppendFileName(kNotes, PeoplePageNumber(sortPosition), false, text);
+void AppendNotesFileName(const PageLayout& layout, std::uint64_t sortPosition, std::string& text) {
+    AppendFileName(layout, kNotes, PeoplePageNumber(layout, sortPosition), false, text);
 }
 
-void AppendRelationshipNotesFileName(std::uint64_t familyIndex, std::string& text) {
+void AppendRelationshipNotesFileName(const PageLayout& layout, std::uint64_t familyIndex,
+                                     std::string& text) {
     // Families are paged by their index, with the same page size as people.
-    AppendFileName(kRelationshipNotes, PeoplePageNumber(familyIndex), false, text);
+    AppendFileName(layout, kRelationshipNotes, PeoplePageNumber(layout, familyIndex), false, text);
 }
 
-void AppendIndexFileName(std::uint64_t indexPosition, bool sameFolder, std::string& text) {
-    AppendFileName(kIndex, IndexPageNumber(indexPosition), sameFolder, text);
+void AppendIndexFileName(const PageLayout& layout, std::uint64_t indexPosition, bool sameFolder,
+                         std::string& text) {
+    AppendFileName(layout, kIndex, IndexPageNumber(layout, indexPosition), sameFolder, text);
 }
 
-std::string PeopleFileName(std::uint64_t sortPosition) {
-    return NameOf<AppendPeopleFileName>(sortPosition);
+std::string PeopleFileName(const PageLayout& layout, std::uint64_t sortPosition) {
+    return NameOf<AppendPeopleFileName>(layout, sortPosition);
 }
 
-std::string AncestorChartFileName(std::uint64_t sortPosition) {
-    return NameOf<AppendAncestorChartFileName>(sortPosition);
+std::string AncestorChartFileName(const PageLayout& layout, std::uint64_t sortPosition) {
+    return NameOf<AppendAncestorChartFileName>(layout, sortPosition);
 }
 
-std::string DescendentChartFileName(std::uint64_t sortPosition) {
-    return NameOf<AppendDescendentChartFileName>(sortPosition);
+std::string DescendentChartFileName(const PageLayout& layout, std::uint64_t sortPosition) {
+    return NameOf<AppendDescendentChartFileName>(layout, sortPosition);
 }
 
-std::string NotesFileName(std::uint64_t sortPosition) {
-    return NameOf<AppendNotesFileName>(sortPosition);
+std::string NotesFileName(const PageLayout& layout, std::uint64_t sortPosition) {
+    return NameOf<AppendNotesFileName>(layout, sortPosition);
 }
 
-std::string RelationshipNotesFileName(std::uint64_t familyIndex) {
-    return NameOf<AppendRelationshipNotesFileName>(familyIndex);
+std::string RelationshipNotesFileName(const PageLayout& layout, std::uint64_t familyIndex) {
+    return NameOf<AppendRelationshipNotesFileName>(layout, familyIndex);
 }
 
-std::string IndexFileName(std::uint64_t indexPosition, bool sameFolder) {
+std::string IndexFileName(const PageLayout& layout, std::uint64_t indexPosition, bool sameFolder) {
     std::string name;
-    AppendIndexFileName(indexPosition, sameFolder, name);
+    AppendIndexFileName(layout, indexPosition, sameFolder, name);
     return name;
 }
 

@@ -7,6 +7,12 @@ GendexOptions& GendexOptions::Instance() {
     return instance;
 }
 
+TextIndexForm CurrentTextIndexForm() {
+    const GendexOptions& options = GendexOptions::Instance();
+    return TextIndexForm{options.IndexRequired != 0, options.IndexFieldSeparator,
+                         options.IndexIncludesGedcomId != 0};
+}
+
 int GetIndexRequired() {
     return GendexOptions::Instance().IndexRequired;
 }

@@ -22,6 +22,16 @@ class GendexOptions {
     int IndexIncludesGedcomId = 0;             // add source file and GEDCOM id (used as bool)
 };
 
+// The text-index values of one export, copied together (ExportSettings).
+struct TextIndexForm {
+    bool required = true;                 // the file is written
+    std::string fieldSeparator = "\xA7";  // between fields; any length
+    bool includesGedcomId = false;        // each line starts with source file and GEDCOM id
+};
+
+// The program-wide values as they are now.
+TextIndexForm CurrentTextIndexForm();
+
 int GetIndexRequired();
 void SetIndexRequired(int required);
 

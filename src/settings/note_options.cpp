@@ -10,6 +10,10 @@ bool retainNoteFormatting = false;
 
 }  // namespace
 
+NoteForm CurrentNoteForm() {
+    return NoteForm{wrapNotesAt, wrapNotesEnabled, retainNoteFormatting};
+}
+
 std::uint16_t GetWrapNotesAt() {
     return wrapNotesAt;
 }

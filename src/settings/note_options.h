@@ -9,6 +9,16 @@
 
 namespace tavorin {
 
+// The note values of one export, copied together (ExportSettings).
+struct NoteForm {
+    std::uint16_t wrapAt = 80;      // wrap column of pre-formatted notes, in bytes
+    bool wrapEnabled = true;        // pre-formatted notes are wrapped at all
+    bool retainFormatting = false;  // pre-formatted (true) or one paragraph per line (false)
+};
+
+// The program-wide values below as they are now.
+NoteForm CurrentNoteForm();
+
 // Wrap column for pre-formatted notes, in bytes. Initially 80.
 std::uint16_t GetWrapNotesAt();
 void SetWrapNotesAt(std::uint16_t column);

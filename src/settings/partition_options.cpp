@@ -34,6 +34,11 @@ void SetIndexBlocksPerFile(int count) {
     indexBlocksPerFile = std::max(count, 1);
 }
 
+PageLayout CurrentPageLayout() {
+    return PageLayout{individualsPerFile, indexBlockSize, indexBlocksPerFile,
+                      useFlatDirectoryStructure};
+}
+
 bool GetUseFlatDirectoryStructure() {
     return useFlatDirectoryStructure;
 }

@@ -6,6 +6,18 @@
 
 namespace tavorin {
 
+// The partition values of one export, copied together (ExportSettings): how people are
+// divided into page files, and where the files go.
+struct PageLayout {
+    int individualsPerFile = 20;  // people per page (and per chart and notes page), >= 1
+    int indexBlockSize = 20;      // people per block of the index, >= 1
+    int indexBlocksPerFile = 5;   // blocks per index page, >= 1
+    bool flat = false;            // every page in the output folder itself, no sub-folders
+};
+
+// The program-wide values below as they are now.
+PageLayout CurrentPageLayout();
+
 // The three counts divide sort positions, so they are never below 1: a setter given 0 or a
 // negative number stores 1.
 

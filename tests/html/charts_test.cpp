@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../settings/partition_guard.h"
+#include "settings/export_settings.h"
 #include "small_tree.h"
 
 namespace tavorin {
@@ -29,19 +30,23 @@ class Charts : public testing::SmallTreeTest {
   protected:
     std::string Ancestors(int id, int generations, bool separate, bool expected = true) {
         std::ostringstream out;
+        settings = ExportSettings::Take({});
         EXPECT_EQ(writer.WriteAncestorChart("  ", Record(id), generations, out, separate),
                   expected);
         return out.str();
     }
     std::string Descendants(int id, int generations, bool separate, bool expected = true) {
         std::ostringstream out;
+        settings = ExportSettings::Take({});
         EXPECT_EQ(writer.WriteDescendantChart("  ", Record(id), generations, out, separate, ""),
                   expected);
         return out.str();
     }
 
     testing::PartitionGuard partition{20, 20, 5, false};
-    ChartWriter writer{tree};
+    // Taken anew before each chart, so that a test's changes to the program-wide values hold.
+    ExportSettings settings;
+    ChartWriter writer{tree, settings};
 };
 
 TEST_F(Charts, AncestorChartOfTwoGenerationsShowsTheParentsAroundThePerson) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "../events/event_flags_guard.h"
 #include "entry_test.h"
 #include "html/site_privacy.h"
 
@@ -83,9 +84,11 @@ TEST_F(Pipeline, RendersEveryEntryAsTheWriterDoesInSortOrder) {
         {EntryOptions{true, true, 2, " ", false, 0, ""}, false, 2},
     };
     for (const Case& c : cases) {
-        EntryWriter writer(tree, c.options);
-        EntryPipeline pipeline(tree, tree.sortedIndividuals(), SitePrivacy::ShowEveryone(),
-                               c.options, c.separate, c.separate, c.workers);
+        const ExportSettings settings = ExportSettings::Take({});
+        EntryWriter writer(tree, settings, c.options);
+        EntryPipeline pipeline(tree, tree.sortedIndividuals(), settings,
+                               SitePrivacy::ShowEveryone(), c.options, c.separate, c.separate,
+                               c.workers);
         const auto& sorted = tree.sortedIndividuals();
         int partsWithText[RenderedEntry::kPartCount] = {};
         for (std::size_t counter = 0; counter < sorted.size(); ++counter) {
@@ -108,11 +111,28 @@ TEST_F(Pipeline, RendersEveryEntryAsTheWriterDoesInSortOrder) {
     }
 }
 
+TEST_F(Pipeline, WorkersReadTheExportsSettingsNotTheProgramWideValues) {
+    Import(ManyFamilies());
+    const EntryOptions options{true, true, 4, "  ", true, 3, "  "};
+    const ExportSettings settings = ExportSettings::Take({});
+    ASSERT_FALSE(settings.layout.flat);
+    // Changed after the copy was taken, as an options sheet might while an export runs.
+    testing::PartitionGuard changed(1, 1, 1, true);
+    EventFlagsGuard flags;
+    SetEventSelection({});
+    EntryPipeline pipeline(tree, tree.sortedIndividuals(), settings, SitePrivacy::ShowEveryone(),
+                           options, false, false, 2);
+    const std::string_view main = pipeline.Take(0).text[RenderedEntry::kMain];
+    EXPECT_NE(main.find("HREF=\"../people/"), std::string_view::npos) << main;
+    EXPECT_NE(main.find("<LI><B>"), std::string_view::npos) << main;
+}
+
 TEST_F(Pipeline, StopsItsWorkersWhenLeftEarly) {
     Import(ManyFamilies());
     const EntryOptions options{false, true, 4, "  ", true, 3, "  "};
-    EntryPipeline pipeline(tree, tree.sortedIndividuals(), SitePrivacy::ShowEveryone(), options,
-                           false, false, 2);
+    const ExportSettings settings = ExportSettings::Take({});
+    EntryPipeline pipeline(tree, tree.sortedIndividuals(), settings, SitePrivacy::ShowEveryone(),
+                           options, false, false, 2);
     EXPECT_FALSE(pipeline.Take(0).text[RenderedEntry::kMain].empty());
     // The destructor must not wait for chunks that are never taken.
 }

@@ -6,6 +6,7 @@
 #include "../settings/note_options_guard.h"
 #include "../settings/partition_guard.h"
 #include "html/individual_entry.h"
+#include "settings/export_settings.h"
 #include "small_tree.h"
 
 namespace tavorin::testing {

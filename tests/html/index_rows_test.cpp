@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "html/site_privacy.h"
+#include "settings/export_settings.h"
 #include "small_tree.h"
 
 namespace tavorin {
@@ -45,8 +46,9 @@ class IndexRows : public testing::SmallTreeTest {
     };
 
     std::vector<Row> Rows(bool firstBold, bool withPlace, unsigned workers) {
-        IndexRowSource source(tree, tree.sortedIndividuals(), SitePrivacy::ShowEveryone(),
-                              firstBold, withPlace, workers, 1024);
+        const ExportSettings settings = ExportSettings::Take({});
+        IndexRowSource source(tree, tree.sortedIndividuals(), settings,
+                              SitePrivacy::ShowEveryone(), firstBold, withPlace, workers, 1024);
         std::vector<Row> rows;
         for (std::size_t counter = 0; counter < tree.sortedIndividuals().size(); ++counter) {
             const IndexRow& row = source.Take(counter);
@@ -93,7 +95,8 @@ TEST_F(IndexRows, CellsOfOneRow) {
         "1 DEAT\n2 PLAC Leeds\n");
     std::string row;
     const std::int64_t record = Record(1);
-    AppendIndexRowCells(*tree.GetIndividual(record), record, true, true, false, row);
+    AppendIndexRowCells(ExportSettings::Take({}), *tree.GetIndividual(record), record, true, true,
+                        false, row);
     EXPECT_EQ(row, "<B><A HREF=\"../people/p0000000.htm#I" + std::to_string(record) +
                        "\">Lee, Ann</A></B></TD><TD WIDTH=\"25\"></TD><TD><B><I>B. </I>1 JAN "
                        "1900 (York)</B></TD><TD WIDTH=\"25\"></TD><TD></TD></TR>\n");

@@ -21,7 +21,8 @@ class Entry : public testing::EntryTest {
   protected:
     // Writes the entry of INDI `id`; the charts go onto their own streams when `separate`.
     void Write(int id, const EntryOptions& options, bool separate = false) {
-        EntryWriter writer(tree, options);
+        const ExportSettings settings = ExportSettings::Take({});
+        EntryWriter writer(tree, settings, options);
         WriteEntryOf(writer, Record(id), separate);
     }
 };

@@ -11,6 +11,7 @@
 #include "../settings/gendex_guard.h"
 #include "../settings/partition_guard.h"
 #include "pages/page_file_names.h"
+#include "settings/export_settings.h"
 #include "site_fixture.h"
 
 namespace tavorin {
@@ -23,8 +24,11 @@ class TextIndex : public testing::SiteTest {
                     bool includeGedcomId = false) {
         std::ostringstream out;
         std::string line;
-        WriteTextIndexRow(out, *tree.GetIndividual(Record(id)), PeopleFileName(0), separator,
-                          record, includeGedcomId, false, line);
+        ExportSettings settings = ExportSettings::Take({});
+        settings.textIndex.fieldSeparator = separator;
+        settings.textIndex.includesGedcomId = includeGedcomId;
+        WriteTextIndexRow(out, settings, *tree.GetIndividual(Record(id)),
+                          PeopleFileName(settings.layout, 0), record, false, line);
         return out.str();
     }
 

@@ -51,13 +51,14 @@ TEST(NoteFormat, WrapTextBreaksAtTheLastFittingWhiteSpace) {
     };
     for (const WrapCase& c : cases) {
         testing::NoteOptionsGuard options(true, true, c.width);
-        EXPECT_EQ(WrapText(c.text), c.expected) << "W = " << c.width << ": " << c.text;
+        EXPECT_EQ(WrapText(CurrentNoteForm(), c.text), c.expected)
+            << "W = " << c.width << ": " << c.text;
     }
 }
 
 TEST(NoteFormat, WrapTextDoesNothingWhenWrappingIsOff) {
     testing::NoteOptionsGuard options(true, false, 10);
-    EXPECT_EQ(WrapText("aaaa bbbb cccc dddd"), "aaaa bbbb cccc dddd");
+    EXPECT_EQ(WrapText(CurrentNoteForm(), "aaaa bbbb cccc dddd"), "aaaa bbbb cccc dddd");
 }
 
 TEST(NoteFormat, ParagraphTextMakesEveryLineFeedAParagraphBreak) {
@@ -69,7 +70,7 @@ TEST(NoteFormat, ParagraphTextMakesEveryLineFeedAParagraphBreak) {
 
 std::string Html(const Note& note) {
     std::ostringstream stream;
-    WriteHtml(note, stream);
+    WriteHtml(CurrentNoteForm(), note, stream);
     return stream.str();
 }
 
@@ -101,7 +102,7 @@ TEST(NoteFormat, WriteHtmlChoosesTheFormFromTheSettings) {
 TEST(NoteFormat, AppendHtmlWrapsOnlyTheNotesOwnText) {
     testing::NoteOptionsGuard options(true, true, 10);
     std::string html = "before that is long ";
-    AppendHtml(Note("aaaa bbbb cccc dddd"), html);
+    AppendHtml(CurrentNoteForm(), Note("aaaa bbbb cccc dddd"), html);
     EXPECT_EQ(html, "before that is long <PRE>aaaa bbbb\ncccc dddd</PRE>");
 }
 

@@ -27,28 +27,28 @@ TEST(PageFileNames, PageCodeIsSevenBase36Digits) {
 
 TEST(PageFileNames, EachKindHasItsFolderAndPrefix) {
     testing::PartitionGuard partition(20, 15, 5, false);
-    EXPECT_EQ(PeopleFileName(0), "people/p0000000.htm");
-    EXPECT_EQ(PeopleFileName(19), "people/p0000000.htm");
-    EXPECT_EQ(PeopleFileName(20), "people/p0000001.htm");
-    EXPECT_EQ(PeopleFileName(37 * 20), "people/p0000011.htm");
-    EXPECT_EQ(AncestorChartFileName(37 * 20 + 19), "acharts/a0000011.htm");
-    EXPECT_EQ(DescendentChartFileName(37 * 20), "dcharts/d0000011.htm");
-    EXPECT_EQ(NotesFileName(37 * 20), "notes/n0000011.htm");
-    EXPECT_EQ(RelationshipNotesFileName(37 * 20), "mnotes/m0000011.htm");
-    EXPECT_EQ(IndexFileName(74, false), "index/x0000000.htm");
-    EXPECT_EQ(IndexFileName(75, false), "index/x0000001.htm");
-    EXPECT_EQ(IndexFileName(75, true), "x0000001.htm");
+    EXPECT_EQ(PeopleFileName(CurrentPageLayout(), 0), "people/p0000000.htm");
+    EXPECT_EQ(PeopleFileName(CurrentPageLayout(), 19), "people/p0000000.htm");
+    EXPECT_EQ(PeopleFileName(CurrentPageLayout(), 20), "people/p0000001.htm");
+    EXPECT_EQ(PeopleFileName(CurrentPageLayout(), 37 * 20), "people/p0000011.htm");
+    EXPECT_EQ(AncestorChartFileName(CurrentPageLayout(), 37 * 20 + 19), "acharts/a0000011.htm");
+    EXPECT_EQ(DescendentChartFileName(CurrentPageLayout(), 37 * 20), "dcharts/d0000011.htm");
+    EXPECT_EQ(NotesFileName(CurrentPageLayout(), 37 * 20), "notes/n0000011.htm");
+    EXPECT_EQ(RelationshipNotesFileName(CurrentPageLayout(), 37 * 20), "mnotes/m0000011.htm");
+    EXPECT_EQ(IndexFileName(CurrentPageLayout(), 74, false), "index/x0000000.htm");
+    EXPECT_EQ(IndexFileName(CurrentPageLayout(), 75, false), "index/x0000001.htm");
+    EXPECT_EQ(IndexFileName(CurrentPageLayout(), 75, true), "x0000001.htm");
 }
 
 TEST(PageFileNames, FlatLayoutHasNoFolders) {
     testing::PartitionGuard partition(1, 15, 5, true);
-    EXPECT_EQ(PeopleFileName(36), "p0000010.htm");
-    EXPECT_EQ(AncestorChartFileName(36), "a0000010.htm");
-    EXPECT_EQ(DescendentChartFileName(36), "d0000010.htm");
-    EXPECT_EQ(NotesFileName(36), "n0000010.htm");
-    EXPECT_EQ(RelationshipNotesFileName(36), "m0000010.htm");
-    EXPECT_EQ(IndexFileName(150, false), "x0000002.htm");
-    EXPECT_EQ(IndexFileName(150, true), "x0000002.htm");
+    EXPECT_EQ(PeopleFileName(CurrentPageLayout(), 36), "p0000010.htm");
+    EXPECT_EQ(AncestorChartFileName(CurrentPageLayout(), 36), "a0000010.htm");
+    EXPECT_EQ(DescendentChartFileName(CurrentPageLayout(), 36), "d0000010.htm");
+    EXPECT_EQ(NotesFileName(CurrentPageLayout(), 36), "n0000010.htm");
+    EXPECT_EQ(RelationshipNotesFileName(CurrentPageLayout(), 36), "m0000010.htm");
+    EXPECT_EQ(IndexFileName(CurrentPageLayout(), 150, false), "x0000002.htm");
+    EXPECT_EQ(IndexFileName(CurrentPageLayout(), 150, true), "x0000002.htm");
 }
 
 }  // namespace
