@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the made-up 10k tree as a web site in six configurations that differ from the
+# Writes the made-up 10k tree as a web site in eight configurations that differ from the
 # defaults, with the command-line program of BUILD_DIR, and prints one digest per site (SHA-256
 # over every file's relative path and contents, the export's
 # list of its files left out). Compare two builds' lines to see that a change
@@ -72,3 +72,7 @@ make_site text-index IndexRequired=1 IndexIncludesGedcomId=1 IndexFieldSeparator
 make_site small-files IndividualsPerFile=3 IndexBlockSize=4 IndexBlocksPerFile=2
 make_site style-sheet IncludeStyleSheetRef=1 StyleSheetName=style/site.css \
     HomePage=http://example.org/ EMailAddress=someone@example.org
+make_site private-search LivingPeople=2 LivingYears=150 SearchPage=1 BundledStyle=1 \
+    IndexRequired=1
+make_site flat-private-notes UseFlatDirectoryStructure=1 LivingPeople=1 LivingYears=150 \
+    SearchPage=1 IncludeNotes=1 SeparateAncestorChart=1

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../events/event_flags_guard.h"
 #include "../settings/partition_guard.h"
 #include "fake_window_manager.h"
 #include "gedcom/family_tree.h"
@@ -20,6 +21,8 @@
 #include "html/export_driver.h"
 #include "html/index_pages.h"
 #include "html/site_assets.h"
+#include "html/site_privacy.h"
+#include "settings/export_settings.h"
 #include "services/string_setter.h"
 #include "imported_site_test.h"
 #include "test_files.h"
@@ -292,6 +295,27 @@ TEST_F(VisitorFeatures, FlatLayoutKeepsTheSearchFilesInTheOutputFolder) {
     EXPECT_TRUE(Site("search-index.js").starts_with("tavorinSearch.manifest({\"base\":\"search-\""));
     EXPECT_NE(Site("search-s0.js").find("\"p0000000.htm#I0\""), std::string::npos);
     EXPECT_NE(Site("search.htm").find("src=\"search-tavorin.js\""), std::string::npos);
+}
+
+// The name index is made on a thread of its own while the pages are written: it reads the
+// export's copy of the settings, so a change of the program-wide values meanwhile (the options
+// sheet) does not reach it.
+TEST_F(VisitorFeatures, NameIndexReadsTheExportsSettingsNotTheProgramWideValues) {
+    testing::PartitionGuard partition(20, 15, 5, false);
+    EventFlagsGuard flags;
+    Import(kFamily);
+    tree.Export(options, windowManager);  // sets the sort positions
+    const ExportSettings settings = ExportSettings::Take(options);
+    testing::PartitionGuard changed(1, 1, 1, true);
+    SetEventSelection({});
+    std::string surnames;
+    WriteSearchIndex(tree, tree.sortedIndividuals(), settings, SitePrivacy::ShowEveryone(), "",
+                     "search/", [&](std::string path, std::string text) {
+                         if (path == "search/s0.js") surnames = std::move(text);
+                     });
+    EXPECT_NE(surnames.find("[0,\"Havránek, Jan\",1824,1890,\"people/p0000000.htm#I0\"]"),
+              std::string::npos)
+        << surnames;
 }
 
 TEST_F(VisitorFeatures, LargeSurnameGroupsAreCutIntoShardsOfAtMost256KB) {
