@@ -1,6 +1,12 @@
 #include "html/content_hash.h"
 
 #include <xxhash.h>
+// On x86-64 the library also holds versions of the hash for the wider vector units (AVX2,
+// AVX-512), picked by what the processor has; the header points the calls below at them. They
+// give the same hashes, two to three times faster than the baseline version.
+#if defined(__x86_64__) && __has_include(<xxh_x86dispatch.h>)
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <charconv>
 #include <new>
