@@ -24,6 +24,14 @@ std::string TemporaryPathOf(std::string_view path);
 // temporary file is left. A symbolic link at `path` is replaced, not written through.
 FileStamp ReplaceFile(const std::string& path, std::string_view bytes);
 
+// As ReplaceFile, for a file that is expected not to exist yet (one that no list names). Where
+// the file system can, the bytes go to a file without a name in the target's folder, which is
+// given its name once whole: the folder then gets one entry instead of a temporary name's entry,
+// its removal and a rename, which costs less in a folder of tens of thousands of pages, and a
+// stop part way leaves nothing behind. When the name is taken (by an old page, a link, a
+// folder), the file is put in place as ReplaceFile does. Same failures as ReplaceFile.
+FileStamp WriteNewFile(const std::string& path, std::string_view bytes);
+
 // Puts the finished temporary file of `path` (TemporaryPathOf) in place and returns its
 // stamp. Raises HtmlStreamFailure "Can not open file for writing: <path>" when it cannot.
 FileStamp RenameIntoPlace(const std::string& path);

@@ -51,7 +51,8 @@ bool HashFile(const std::string& path, ContentHash& hash, std::uint64_t& size) {
 SiteFiles::SiteFiles(std::string outputFolder)
     : folder_(std::move(outputFolder)),
       manifestPath_(ManifestPathIn(folder_)),
-      journalPath_(manifestPath_ + std::string(kJournalSuffix)) {
+      journalPath_(manifestPath_ + std::string(kJournalSuffix)),
+      journal_(journalPath_) {
     previous_ = SiteManifest::Read(manifestPath_, problem_);
     std::string journal;
     if (ReadListFile(journalPath_, journal) == ListFile::kRead) {
@@ -69,9 +70,6 @@ SiteFiles::~SiteFiles() {
     if (!ended_) {
         Abandon();
     }
-    if (journal_ >= 0) {
-        ::close(journal_);
-    }
 }
 
 std::string_view SiteFiles::RelativeName(const std::string& path) const {
@@ -79,31 +77,6 @@ std::string_view SiteFiles::RelativeName(const std::string& path) const {
         return {};
     }
     return std::string_view(path).substr(folder_.size());
-}
-
-void SiteFiles::Journal(std::string_view name) {
-    if (journal_ == -2) {
-        return;
-    }
-    if (journal_ < 0) {
-        constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
-        journal_ = ::open(journalPath_.c_str(), kFlags, 0666);
-        if (journal_ < 0 && errno == ENOENT && MakeFolders(journalPath_)) {
-            journal_ = ::open(journalPath_.c_str(), kFlags, 0666);
-        }
-        if (journal_ < 0) {
-            // The export still works; only a stop part way could leave files behind unlisted.
-            journal_ = -2;
-            return;
-        }
-    }
-    // One write per name, before the file is made: a kill cannot come between the two.
-    std::string line(name);
-    line += '\n';
-    if (::write(journal_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        ::close(journal_);
-        journal_ = -2;
-    }
 }
 
 void SiteFiles::Commit(const std::string& path, std::string_view bytes) {
@@ -124,17 +97,21 @@ void SiteFiles::Commit(const std::string& path, std::string_view bytes) {
             return;
         }
     }
+    FileStamp stamp;
     if (before == nullptr) {
-        Journal(name);
+        journal_.Append(name);
+        stamp = WriteNewFile(path, bytes);
+    } else {
+        stamp = ReplaceFile(path, bytes);
     }
-    current_.Set(name, ManifestEntry{true, ReplaceFile(path, bytes), hash});
+    current_.Set(name, ManifestEntry{true, stamp, hash});
     ++changes_.written;
 }
 
 std::string SiteFiles::BeginTemporary(const std::string& path) {
     const std::string_view name = RelativeName(path);
     if (!name.empty() && previous_.Find(name) == nullptr) {
-        Journal(name);
+        journal_.Append(name);
     }
     std::string temporary = TemporaryPathOf(path);
     // A leftover of a stopped export, of whatever kind, is not written through.
@@ -215,11 +192,7 @@ bool SiteFiles::WriteManifest(std::string& problem) {
         return false;
     }
     // Everything the journal named is in the list now.
-    if (journal_ >= 0) {
-        ::close(journal_);
-        journal_ = -1;
-    }
-    ::unlink(journalPath_.c_str());
+    journal_.Remove();
     return true;
 }
 

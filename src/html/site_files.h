@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/site_journal.h"
 #include "html/site_manifest.h"
 #include "settings/export_result.h"
 
@@ -58,9 +59,6 @@ class SiteFiles {
   private:
     // The name relative to the output folder, or empty when `path` is outside it.
     std::string_view RelativeName(const std::string& path) const;
-    // Notes a file that no list names yet before it is made, so that a stopped export can be
-    // cleared up.
-    void Journal(std::string_view name);
     void RemoveTemporaries();
     void RemoveStale(std::vector<std::string>& warnings);
     bool WriteManifest(std::string& problem);
@@ -73,7 +71,9 @@ class SiteFiles {
     std::string problem_;
     // A journal was found: an export was stopped here.
     bool interrupted_ = false;
-    int journal_ = -1;
+    // Notes each file that no list names yet before it is made, so that a stopped export can
+    // be cleared up.
+    SiteJournal journal_;
     // The file written through BeginTemporary and not yet committed.
     std::string pendingTemporary_;
     bool ended_ = false;
