@@ -27,7 +27,7 @@ namespace tavorin {
 class SiteFiles {
   public:
     // `outputFolder` ends with the path separator or is empty (the current folder). Reads the
-    // folder's list and journal; a list that cannot be read is reported by Problems().
+    // folder's list and journal; a list that cannot be read is reported by Problem().
     explicit SiteFiles(std::string outputFolder);
     ~SiteFiles();
     SiteFiles(const SiteFiles&) = delete;
