@@ -49,6 +49,15 @@ class EventList {
     // The same two with the include flags of `selection` instead of the program-wide ones.
     const GenEvent* FindDeath(const EventSelectionValues& selection) const;
 
+    // Hints for a reader that is about to visit the list: asks the processor, without waiting,
+    // for the table of events, or (once the table is at hand) for the first `most` events.
+    void PrefetchTable() const { __builtin_prefetch(items_.get()); }
+    void PrefetchEvents(std::size_t most) const {
+        for (std::size_t at = 0; at < most && at < count_; ++at) {
+            __builtin_prefetch(items_[at].get());
+        }
+    }
+
     std::size_t Size() const { return count_; }
     bool Empty() const { return count_ == 0; }
     const GenEvent& operator[](std::size_t index) const { return *items_[index]; }

@@ -48,6 +48,8 @@ class GenEvent {
     std::string_view GetDate() const { return texts_.Get(kDateSlot); }
     std::string_view GetPlace() const { return texts_.Get(kPlaceSlot); }
     bool HasDateOrPlace() const { return !GetDate().empty() || !GetPlace().empty(); }
+    // Asks the processor for the event's texts without waiting (a hint for a coming GetDate).
+    void PrefetchTexts() const { texts_.Prefetch(); }
 
     const NoteHolder& GetNote() const { return note_; }
     // True when the note holder is not empty.

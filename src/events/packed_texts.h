@@ -27,6 +27,8 @@ class PackedTexts {
     std::size_t Count() const;
     // The text in `slot`; empty past Count(). Valid until the next Set or Assign.
     std::string_view Get(std::size_t slot) const;
+    // Asks the processor for the block without waiting for it (a hint for a coming Get).
+    void Prefetch() const { __builtin_prefetch(block_.get()); }
 
     // Replaces the text of one slot, keeping the others; the count grows to slot + 1 when it
     // is lower. `text` may point into this object.

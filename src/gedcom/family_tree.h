@@ -58,6 +58,13 @@ class FamilyTree final : public IFamilyTree {
     // The family in slot `family`; null for an empty slot, -1 or an index out of range.
     Family* GetFamily(std::int64_t family);
     const Family* GetFamily(std::int64_t family) const;
+    // Asks the processor for the table entry of slot `record` without waiting for it, so that
+    // a GetIndividual a little later finds it at hand. A hint: reads nothing, never faults.
+    void PrefetchIndividualSlot(std::int64_t record) const {
+        if (record >= 0 && static_cast<std::uint64_t>(record) < individuals_.size()) {
+            __builtin_prefetch(&individuals_[static_cast<std::size_t>(record)]);
+        }
+    }
     // The children of family `family`; an empty list when there is no such family.
     const std::vector<ChildLink>& GetChildren(std::int64_t family) const;
 

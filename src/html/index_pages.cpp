@@ -41,13 +41,15 @@ class IndexWriter {
 
     void Write() {
         // In name order the people lie scattered over memory, so from a thousand on, with a
-        // processor to spare, their rows are rendered ahead on another thread; the letters,
-        // anchors, pages and progress stay here. A second worker gained nothing on two
-        // processors: this thread's own work is the larger part.
+        // processor to spare, their rows are rendered ahead on other threads; the letters,
+        // anchors, pages and progress stay here. Rendering the rows is the larger part of the
+        // work: with one worker it kept its processor busy while this thread waited for it half
+        // of the time, and a second worker gave the index pages about a third less time on two
+        // processors.
         IndexRowSource rows(context_.tree, sorted_, context_.settings, context_.privacy,
                             indexBoldToggle,
                             context_.options.IncludePlaceOfBirthInIndex,
-                            std::min(ChunkPipeline::WorkersForThisMachine(), 1u), kRowsAheadFrom);
+                            ChunkPipeline::WorkersForThisMachine(), kRowsAheadFrom);
         PhaseProgress progress(context_.windowManager, sorted_.size());
         for (std::size_t counter = 0; counter < sorted_.size(); ++counter) {
             progress.Report(counter);

@@ -39,7 +39,16 @@ void AppendEventCell(const EventSelectionValues& selection, const GenEvent* even
     }
 }
 
-constexpr std::size_t kPrefetchAhead = 8;
+// How many rows ahead each link of a row's chain of records is asked for: the tree's slot, the
+// individual, its event table and names, its first events, their texts. Each link is asked
+// for two rows before the next one is read from it.
+constexpr std::size_t kSlotAhead = 10;
+constexpr std::size_t kIndividualAhead = 8;
+constexpr std::size_t kTableAhead = 6;
+constexpr std::size_t kEventsAhead = 4;
+constexpr std::size_t kTextsAhead = 2;
+// Birth and death are nearly always among a person's first events.
+constexpr std::size_t kEventsAsked = 4;
 
 }  // namespace
 
@@ -99,6 +108,38 @@ IndexRowSource::IndexRowSource(const FamilyTree& tree, const std::vector<std::in
                     [this] { return std::make_unique<Renderer>(*this); });
 }
 
+// The people come in name order, scattered over memory, and a row reads a chain of records,
+// each found through the one before. Asking for every link a few rows before it is read lets
+// those waits overlap with the rendering of the rows in between.
+void IndexRowSource::PrefetchAhead(std::size_t counter) const {
+    const std::size_t size = sorted_.size();
+    if (counter + kSlotAhead < size) {
+        tree_.PrefetchIndividualSlot(sorted_[counter + kSlotAhead]);
+    }
+    const auto ahead = [&](std::size_t distance) -> const Individual* {
+        return counter + distance < size ? tree_.GetIndividual(sorted_[counter + distance])
+                                         : nullptr;
+    };
+    if (const Individual* individual = ahead(kIndividualAhead)) {
+        PrefetchObject(individual);
+    }
+    if (const Individual* individual = ahead(kTableAhead)) {
+        individual->events().PrefetchTable();
+        // Names longer than the string's own buffer live elsewhere.
+        __builtin_prefetch(individual->givenNames().data());
+        __builtin_prefetch(individual->surname().data());
+    }
+    if (const Individual* individual = ahead(kEventsAhead)) {
+        individual->events().PrefetchEvents(kEventsAsked);
+    }
+    if (const Individual* individual = ahead(kTextsAhead)) {
+        const EventList& events = individual->events();
+        for (std::size_t at = 0; at < kEventsAsked && at < events.Size(); ++at) {
+            events[at].PrefetchTexts();
+        }
+    }
+}
+
 void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) const {
     chunk.Clear();
     const std::string* previous = nullptr;
@@ -106,13 +147,7 @@ void IndexRowSource::Render(std::size_t first, std::size_t last, Chunk& chunk) c
         previous = &tree_.GetIndividual(sorted_[first - 1])->surname();
     }
     for (std::size_t counter = first; counter < last; ++counter) {
-        // The people come in name order, scattered over memory: asking early for one a few
-        // rows ahead hides most of the wait for it.
-        if (counter + kPrefetchAhead < sorted_.size()) {
-            if (const Individual* ahead = tree_.GetIndividual(sorted_[counter + kPrefetchAhead])) {
-                PrefetchObject(ahead);
-            }
-        }
+        PrefetchAhead(counter);
         const Individual& individual = *tree_.GetIndividual(sorted_[counter]);
         const bool bold = firstBold_ != (counter % 2 == 1);
         AppendIndexRowCells(settings_, individual, sorted_[counter], bold, withPlace_,

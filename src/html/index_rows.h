@@ -67,6 +67,8 @@ class IndexRowSource {
 
     // Renders the rows from `first` up to `last` (exclusive) into `chunk`.
     void Render(std::size_t first, std::size_t last, Chunk& chunk) const;
+    // Asks the processor for what the rows a little after `counter` will read.
+    void PrefetchAhead(std::size_t counter) const;
 
     const FamilyTree& tree_;
     const std::vector<std::int64_t>& sorted_;
