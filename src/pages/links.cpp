@@ -1,6 +1,8 @@
 #include "pages/links.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "pages/page_file_names.h"
 #include "pages/path_separator.h"
@@ -30,26 +32,38 @@ void AppendAddress(const PageLayout& layout, AppendName appendName, std::uint64_
     SeparatorsToSlashes(text, start);
 }
 
-void AppendPersonTarget(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+// Every name in a chart or an entry is such a link, tens of millions in a large site: the
+// target is put together in a buffer, in fixed-size pieces, and appended in one.
+void AppendPersonTarget(const PageLayout& layout, PersonPage page, std::uint64_t sortPosition,
                         std::int64_t recordIndex, std::string& text) {
-    text += "<A HREF=\"";
-    AppendAddress(layout, appendName, sortPosition, text);
-    text += "#I";
-    AppendDecimal(recordIndex, text);
-    text += "\">";
+    constexpr std::string_view kOpen = "<A HREF=\"../";
+    char target[kOpen.size() + kPageFileNameRoom + 32];
+    std::memcpy(target, kOpen.data(), kOpen.size());
+    char* at = target + kOpen.size() - (layout.flat ? 3 : 0);
+    char* const name = at;
+    at = WritePersonPageFileName(layout, page, sortPosition, at);
+    if constexpr (kPathSeparator != '/') {
+        std::replace(name, at, kPathSeparator, '/');
+    }
+    *at++ = '#';
+    *at++ = 'I';
+    at = std::to_chars(at, target + sizeof target - 2, recordIndex).ptr;
+    *at++ = '"';
+    *at++ = '>';
+    text.append(target, static_cast<std::size_t>(at - target));
 }
 
-void AppendLinkTo(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+void AppendLinkTo(const PageLayout& layout, PersonPage page, std::uint64_t sortPosition,
                   std::int64_t recordIndex, std::string_view linkText, std::string& text) {
-    AppendPersonTarget(layout, appendName, sortPosition, recordIndex, text);
+    AppendPersonTarget(layout, page, sortPosition, recordIndex, text);
     AppendSanitizedMarkup(linkText, text);
     text += "</A>";
 }
 
-std::string LinkTo(const PageLayout& layout, AppendName appendName, std::uint64_t sortPosition,
+std::string LinkTo(const PageLayout& layout, PersonPage page, std::uint64_t sortPosition,
                    std::int64_t recordIndex, std::string_view linkText) {
     std::string text;
-    AppendLinkTo(layout, appendName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, page, sortPosition, recordIndex, linkText, text);
     return text;
 }
 
@@ -110,22 +124,22 @@ std::string FamilyAnchor(std::int64_t familyIndex) {
 
 std::string PersonLink(const PageLayout& layout, std::uint64_t sortPosition,
                        std::int64_t recordIndex, std::string_view text) {
-    return LinkTo(layout, AppendPeopleFileName, sortPosition, recordIndex, text);
+    return LinkTo(layout, PersonPage::kPeople, sortPosition, recordIndex, text);
 }
 
 std::string AncestorChartLink(const PageLayout& layout, std::uint64_t sortPosition,
                               std::int64_t recordIndex, std::string_view text) {
-    return LinkTo(layout, AppendAncestorChartFileName, sortPosition, recordIndex, text);
+    return LinkTo(layout, PersonPage::kAncestorChart, sortPosition, recordIndex, text);
 }
 
 std::string DescendentChartLink(const PageLayout& layout, std::uint64_t sortPosition,
                                 std::int64_t recordIndex, std::string_view text) {
-    return LinkTo(layout, AppendDescendentChartFileName, sortPosition, recordIndex, text);
+    return LinkTo(layout, PersonPage::kDescendentChart, sortPosition, recordIndex, text);
 }
 
 std::string NotesLink(const PageLayout& layout, std::uint64_t sortPosition,
                       std::int64_t recordIndex, std::string_view text) {
-    return LinkTo(layout, AppendNotesFileName, sortPosition, recordIndex, text);
+    return LinkTo(layout, PersonPage::kNotes, sortPosition, recordIndex, text);
 }
 
 void AppendRelationshipNotesLink(const PageLayout& layout, std::int64_t familyIndex,
@@ -146,24 +160,24 @@ std::string RelationshipNotesLink(const PageLayout& layout, std::int64_t familyI
 
 void AppendPersonLink(const PageLayout& layout, std::uint64_t sortPosition,
                       std::int64_t recordIndex, std::string_view linkText, std::string& text) {
-    AppendLinkTo(layout, AppendPeopleFileName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, PersonPage::kPeople, sortPosition, recordIndex, linkText, text);
 }
 
 void AppendAncestorChartLink(const PageLayout& layout, std::uint64_t sortPosition,
                              std::int64_t recordIndex, std::string_view linkText,
                              std::string& text) {
-    AppendLinkTo(layout, AppendAncestorChartFileName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, PersonPage::kAncestorChart, sortPosition, recordIndex, linkText, text);
 }
 
 void AppendDescendentChartLink(const PageLayout& layout, std::uint64_t sortPosition,
                                std::int64_t recordIndex, std::string_view linkText,
                                std::string& text) {
-    AppendLinkTo(layout, AppendDescendentChartFileName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, PersonPage::kDescendentChart, sortPosition, recordIndex, linkText, text);
 }
 
 void AppendNotesLink(const PageLayout& layout, std::uint64_t sortPosition, std::int64_t recordIndex,
                      std::string_view linkText, std::string& text) {
-    AppendLinkTo(layout, AppendNotesFileName, sortPosition, recordIndex, linkText, text);
+    AppendLinkTo(layout, PersonPage::kNotes, sortPosition, recordIndex, linkText, text);
 }
 
 void AppendPersonHeading(std::int64_t recordIndex, std::string_view headingText,
@@ -179,7 +193,7 @@ void AppendFamilyHeading(std::int64_t familyIndex, std::string_view headingText,
 void AppendPersonNameLink(const PageLayout& layout, std::uint64_t sortPosition,
                           std::int64_t recordIndex, std::string_view surname,
                           std::string_view givenNames, std::string_view suffix, std::string& text) {
-    AppendPersonTarget(layout, AppendPeopleFileName, sortPosition, recordIndex, text);
+    AppendPersonTarget(layout, PersonPage::kPeople, sortPosition, recordIndex, text);
     AppendNameParts(surname, givenNames, suffix, AppendSanitizedMarkup, text);
     text += "</A>";
 }

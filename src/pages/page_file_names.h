@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,16 @@ void AppendRelationshipNotesFileName(const PageLayout& layout, std::uint64_t fam
                                      std::string& text);
 void AppendIndexFileName(const PageLayout& layout, std::uint64_t indexPosition, bool sameFolder,
                          std::string& text);
+
+// The pages of an individual, for WritePersonPageFileName.
+enum class PersonPage { kPeople, kAncestorChart, kDescendentChart, kNotes };
+// Room enough for any page name, sub-folder included.
+inline constexpr std::size_t kPageFileNameRoom = 24;
+// Writes the name of the `page` of the individual at `sortPosition` (the name that
+// PeopleFileName and its siblings give) at `out`, which has kPageFileNameRoom characters of
+// room, and returns the end of it. For links, which are written by the million.
+char* WritePersonPageFileName(const PageLayout& layout, PersonPage page, std::uint64_t sortPosition,
+                              char* out);
 
 // Page numbers behind the names: a new page starts where the number changes.
 std::uint32_t PeoplePageNumber(const PageLayout& layout, std::uint64_t sortPosition);
