@@ -10,48 +10,48 @@ constexpr std::string_view kCauseIntro = "<BR><B>Cause:</B> ";
 
 }  // namespace
 
-std::string DiedEvent::Render(std::string_view separator, bool withWitnesses) const {
-    std::string result = RenderDateAndPlace(separator, false);
+void DiedEvent::AppendRendered(std::string_view separator, bool withWitnesses,
+                               std::string& text) const {
+    AppendDateAndPlace(separator, false, text);
     if (!GetCause().empty()) {
-        result += kCauseIntro;
-        AppendSanitizedMarkup(GetCause(), result);
+        text += kCauseIntro;
+        AppendSanitizedMarkup(GetCause(), text);
     }
     if (withWitnesses) {
-        result += RenderWitnesses();
+        text += RenderWitnesses();
     }
-    return result;
 }
 
-std::string OccuEvent::Render(std::string_view separator, bool withWitnesses) const {
+void OccuEvent::AppendRendered(std::string_view separator, bool withWitnesses,
+                               std::string& text) const {
     if (GetText().empty()) {
-        return RenderDateAndPlace(separator, withWitnesses);
+        AppendDateAndPlace(separator, withWitnesses, text);
+        return;
     }
-    std::string result;
-    AppendSanitizedMarkup(GetText(), result);
+    AppendSanitizedMarkup(GetText(), text);
     if (!HasDateOrPlace()) {
         // The occupation alone: no placeholder, and no witnesses even when asked for.
-        return result;
+        return;
     }
-    result += separator;
-    result += RenderDateAndPlace(separator, false);
+    text += separator;
+    AppendDateAndPlace(separator, false, text);
     if (withWitnesses) {
-        result += RenderWitnesses();
+        text += RenderWitnesses();
     }
-    return result;
 }
 
-std::string AddressEvent::Render(std::string_view, bool) const {
-    std::string result;
-    AppendSanitizedMarkup(GetText().empty() ? GetPlace() : GetText(), result);
-    return result;
+void AddressEvent::AppendRendered(std::string_view, bool, std::string& text) const {
+    AppendSanitizedMarkup(GetText().empty() ? GetPlace() : GetText(), text);
 }
 
-std::string NameEvent::Render(std::string_view separator, bool withWitnesses) const {
-    return RenderTextFirst(GetText(), separator, withWitnesses);
+void NameEvent::AppendRendered(std::string_view separator, bool withWitnesses,
+                               std::string& text) const {
+    AppendTextFirst(GetText(), separator, withWitnesses, text);
 }
 
-std::string MiscEvent::Render(std::string_view separator, bool withWitnesses) const {
-    return RenderTextFirst(GetText(), separator, withWitnesses);
+void MiscEvent::AppendRendered(std::string_view separator, bool withWitnesses,
+                               std::string& text) const {
+    AppendTextFirst(GetText(), separator, withWitnesses, text);
 }
 
 }  // namespace tavorin

@@ -37,7 +37,8 @@ class DiedEvent final : public EventOfKind<EventKind::Died, DeathEvent> {
     std::string_view GetCause() const { return GetKindText(); }
     void SetCause(std::string_view cause) { SetKindText(cause); }
 
-    std::string Render(std::string_view separator, bool withWitnesses) const override;
+    void AppendRendered(std::string_view separator, bool withWitnesses,
+                        std::string& text) const override;
 };
 class BurialEvent final : public EventOfKind<EventKind::Burial, DeathEvent> {};
 class CremationEvent final : public EventOfKind<EventKind::Cremation, DeathEvent> {};
@@ -61,21 +62,24 @@ class TextEvent : public EventOfKind<Kind> {
 class OccuEvent final : public TextEvent<EventKind::Occu> {
   public:
     explicit OccuEvent(std::string_view text) : TextEvent(text) {}
-    std::string Render(std::string_view separator, bool withWitnesses) const override;
+    void AppendRendered(std::string_view separator, bool withWitnesses,
+                        std::string& text) const override;
 };
 
 // ADDR: the address is the line value with its continuation lines.
 class AddressEvent final : public TextEvent<EventKind::Address> {
   public:
     explicit AddressEvent(std::string_view text) : TextEvent(text) {}
-    std::string Render(std::string_view separator, bool withWitnesses) const override;
+    void AppendRendered(std::string_view separator, bool withWitnesses,
+                        std::string& text) const override;
 };
 
 // A further NAME of a person who already has one; the text is the composed full name.
 class NameEvent final : public TextEvent<EventKind::Name> {
   public:
     explicit NameEvent(std::string_view text) : TextEvent(text) {}
-    std::string Render(std::string_view separator, bool withWitnesses) const override;
+    void AppendRendered(std::string_view separator, bool withWitnesses,
+                        std::string& text) const override;
 };
 
 // EVEN or FACT of a person: `text` is the line value; `type` is preset by the creating reader
@@ -91,7 +95,8 @@ class MiscEvent : public EventOfKind<EventKind::Misc> {
 
     std::string_view GetLabel() const override { return GetType(); }
     std::string_view GetAbbreviation() const override { return GetType(); }
-    std::string Render(std::string_view separator, bool withWitnesses) const override;
+    void AppendRendered(std::string_view separator, bool withWitnesses,
+                        std::string& text) const override;
 };
 
 // EVEN or FACT of a family; like MiscEvent, with the family flag EvenFam.

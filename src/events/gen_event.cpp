@@ -136,41 +136,47 @@ std::string GenEvent::RenderWitnesses() const {
     return result;
 }
 
-std::string GenEvent::RenderDateAndPlace(std::string_view separator, bool withWitnesses) const {
-    std::string_view date = GetDate();
-    std::string_view place = GetPlace();
-    std::string result;
-    AppendSanitizedMarkup(date, result);
+void GenEvent::AppendDateAndPlace(std::string_view separator, bool withWitnesses,
+                                  std::string& text) const {
+    const std::string_view date = GetDate();
+    const std::string_view place = GetPlace();
+    const std::size_t start = text.size();
+    AppendSanitizedMarkup(date, text);
     if (!date.empty() && !place.empty()) {
-        result += separator;
+        text += separator;
     }
-    AppendSanitizedMarkup(place, result);
-    if (result.empty()) {
-        result = kDateAndPlaceUnknown;
+    AppendSanitizedMarkup(place, text);
+    if (text.size() == start) {
+        text += kDateAndPlaceUnknown;
     }
     if (withWitnesses) {
-        result += RenderWitnesses();
+        text += RenderWitnesses();
     }
-    return result;
 }
 
-std::string GenEvent::RenderTextFirst(std::string_view text, std::string_view separator,
-                                      bool withWitnesses) const {
-    if (text.empty()) {
-        return RenderDateAndPlace(separator, withWitnesses);
+void GenEvent::AppendTextFirst(std::string_view kindText, std::string_view separator,
+                               bool withWitnesses, std::string& text) const {
+    if (kindText.empty()) {
+        AppendDateAndPlace(separator, withWitnesses, text);
+        return;
     }
-    std::string result;
-    AppendSanitizedMarkup(text, result);
+    AppendSanitizedMarkup(kindText, text);
     // A date without a place, or a place without a date, is not shown after the text.
     if (!GetDate().empty() && !GetPlace().empty()) {
-        result += separator;
-        result += RenderDateAndPlace(separator, withWitnesses);
+        text += separator;
+        AppendDateAndPlace(separator, withWitnesses, text);
     }
-    return result;
 }
 
 std::string GenEvent::Render(std::string_view separator, bool withWitnesses) const {
-    return RenderDateAndPlace(separator, withWitnesses);
+    std::string text;
+    AppendRendered(separator, withWitnesses, text);
+    return text;
+}
+
+void GenEvent::AppendRendered(std::string_view separator, bool withWitnesses,
+                              std::string& text) const {
+    AppendDateAndPlace(separator, withWitnesses, text);
 }
 
 void GenEvent::WriteTo(std::ostream& stream, std::string_view separator, bool withWitnesses) const {

@@ -33,7 +33,10 @@ class GenEvent {
     // placeholder when both are missing, kind-specific additions and, when `withWitnesses` is
     // set, the witnesses table. Stored texts go through the markup sanitizer
     // (services/markup_sanitizer.h), so text without "<" is inserted as stored.
-    virtual std::string Render(std::string_view separator, bool withWitnesses) const;
+    std::string Render(std::string_view separator, bool withWitnesses) const;
+    // The same text appended to `text`, for page writers that reuse one buffer.
+    virtual void AppendRendered(std::string_view separator, bool withWitnesses,
+                                std::string& text) const;
     // The current program-wide value of the kind's include flag (user-interface and import
     // thread).
     virtual bool IsIncluded() const;
@@ -94,11 +97,13 @@ class GenEvent {
     std::string_view GetKindType() const { return texts_.Get(kKindTypeSlot); }
     void SetKindType(std::string_view type) { texts_.Set(kKindTypeSlot, type); }
 
-    // The date-and-place text with the placeholder, and the witnesses when asked for.
-    std::string RenderDateAndPlace(std::string_view separator, bool withWitnesses) const;
-    // The rendering of the kinds that put their text first (name and miscellaneous events).
-    std::string RenderTextFirst(std::string_view text, std::string_view separator,
-                                bool withWitnesses) const;
+    // Appends the date-and-place text with the placeholder, and the witnesses when asked for.
+    void AppendDateAndPlace(std::string_view separator, bool withWitnesses,
+                            std::string& text) const;
+    // Appends the rendering of the kinds that put their text first (name and miscellaneous
+    // events).
+    void AppendTextFirst(std::string_view kindText, std::string_view separator,
+                         bool withWitnesses, std::string& text) const;
 
   private:
     static constexpr std::size_t kDateSlot = 0;

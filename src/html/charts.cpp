@@ -199,7 +199,7 @@ void ChartWriter::AppendMarriages(const Family& family) {
             text_ += "  <B>";
             text_ += event.GetLabel();
             text_ += ":</B> ";
-            text_ += event.Render(", ", false);
+            event.AppendRendered(", ", false, text_);
         }
     }
 }

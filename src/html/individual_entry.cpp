@@ -183,7 +183,7 @@ void EntryWriter::WriteEvents(const Individual& individual, std::int64_t record)
         main_ += "<LI><B>";
         AppendSanitizedMarkup(event.GetLabel(), main_);
         main_ += ":</B> ";
-        main_ += event.Render(kSeparator, true);
+        event.AppendRendered(kSeparator, true, main_);
         main_ += "</LI>\n";
         if (options_.includeNotes && event.HasNote()) {
             AppendEventNotes(event);
@@ -213,7 +213,7 @@ void EntryWriter::WritePartnerships(const Individual& individual, std::int64_t r
                     main_ += "  <B>";
                     AppendSanitizedMarkup(event.GetLabel(), main_);
                     main_ += ":</B> ";
-                    main_ += event.Render(kSeparator, true);
+                    event.AppendRendered(kSeparator, true, main_);
                     main_ += "<BR>\n";
                 }
             }
@@ -249,7 +249,7 @@ void EntryWriter::WriteChildren(const Family& family) {
             main_ += "<B> ";
             main_ += birth->GetLabel();
             main_ += ":</B> ";
-            main_ += birth->Render(kSeparator, false);
+            birth->AppendRendered(kSeparator, false, main_);
         }
         main_ += "</LI>\n";
     }
