@@ -65,6 +65,12 @@ class FamilyTree final : public IFamilyTree {
             __builtin_prefetch(&individuals_[static_cast<std::size_t>(record)]);
         }
     }
+    // The same for the table entry of family slot `family`.
+    void PrefetchFamilySlot(std::int64_t family) const {
+        if (family >= 0 && static_cast<std::uint64_t>(family) < families_.size()) {
+            __builtin_prefetch(&families_[static_cast<std::size_t>(family)]);
+        }
+    }
     // The children of family `family`; an empty list when there is no such family.
     const std::vector<ChildLink>& GetChildren(std::int64_t family) const;
 

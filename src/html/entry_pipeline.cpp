@@ -97,6 +97,7 @@ void EntryPipeline::Render(std::size_t number, Chunk& chunk, EntryWriter& writer
     const std::size_t last = std::min(first + kChunkSize, sorted.size());
     for (std::size_t counter = first; counter < last; ++counter) {
         const std::int64_t record = sorted[counter];
+        writer.Ahead(sorted, counter);
         writer.WriteEntry(streams, *tree_.GetIndividual(record), record);
         Written& written = chunk.EndItem();
         for (int part = 0; part < RenderedEntry::kPartCount; ++part) {

@@ -46,7 +46,9 @@ EntryWriter::EntryWriter(const FamilyTree& tree, const ExportSettings& settings,
       options_(options),
       privacy_(privacy),
       charts_(tree, settings, privacy),
-      prefetch_(tree) {}
+      // The parents, partners and children are visited even without charts.
+      prefetch_(tree, options.includeAncestorChart ? options.ancestorGenerations : 2,
+                options.includeDescendentChart ? options.descendentGenerations : 2) {}
 
 bool EntryWriter::HasNotes(const Individual& individual, std::int64_t record) const {
     return options_.includeNotes && !privacy_.HidesDetails(record) &&
@@ -86,9 +88,6 @@ void EntryWriter::FlushMain(std::ostream& stream) {
 
 void EntryWriter::WriteEntry(const EntryStreams& streams, const Individual& individual,
                              std::int64_t record) {
-    // The parents, partners and children are visited below even without charts.
-    prefetch_.Prefetch(record, options_.includeAncestorChart ? options_.ancestorGenerations : 2,
-                       options_.includeDescendentChart ? options_.descendentGenerations : 2);
     main_.clear();
     notes_.clear();
     listOpen_ = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html/charts.h"
 #include "html/relatives_prefetch.h"
@@ -70,6 +72,11 @@ class EntryWriter {
 
     // Writes the entry of `individual`, whose record index is `record`.
     void WriteEntry(const EntryStreams& streams, const Individual& individual, std::int64_t record);
+    // A writer that goes through `sorted` in order calls this before writing the entry at
+    // place `counter`: the records of the entries a little further on are asked for ahead.
+    void Ahead(const std::vector<std::int64_t>& sorted, std::size_t counter) {
+        prefetch_.Before(sorted, counter);
+    }
 
   private:
     void OpenList();

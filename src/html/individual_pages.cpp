@@ -109,6 +109,7 @@ class IndividualPagesWriter {
         if (pipeline_ != nullptr) {
             WriteRendered(pipeline_->Take(counter));
         } else {
+            entries_.Ahead(context_.SortedIndividuals(), counter);
             entries_.WriteEntry(streams_, individual, record);
         }
         WriteText(context_.mainStream, navigation_);
