@@ -23,54 +23,55 @@ namespace tavorin {
 
 namespace {
 
-// Feeds every surname's initial to the letter groups, in sort order.
+// Gives every individual its sort position and groups equal surnames: the one pass over the
+// individuals, which in sort order lie scattered over memory.
+void NumberAndGroup(ExportContext& context) {
+    std::uint64_t position = 0;
+    const Individual* groupFirst = nullptr;
+    for (const std::int64_t record : context.SortedIndividuals()) {
+        Individual& individual = *context.tree.GetIndividual(record);
+        if (groupFirst == nullptr || groupFirst->surname() != individual.surname()) {
+            context.surnameGroups.push_back(SurnameGroup{record, 0});
+            groupFirst = &individual;
+        }
+        ++context.surnameGroups.back().count;
+        individual.SetSortPosition(position++);
+    }
+}
+
+// Feeds every surname's initial to the letter groups, in sort order. The people of one
+// surname share its letters, so each surname is fed once.
 void LearnInitialLetters(ExportContext& context) {
     std::string letter;
     std::string indexLetter;
     TemplateStringSetter letterSink(letter);
     TemplateStringSetter indexLetterSink(indexLetter);
-    const std::string* previousSurname = nullptr;
-    for (const std::int64_t record : context.SortedIndividuals()) {
-        const Individual& individual = *context.tree.GetIndividual(record);
-        // Neighbours share surnames; the letters of a repeated surname are the same.
-        if (previousSurname == nullptr || *previousSurname != individual.surname()) {
-            context.windowManager.GetInitialLetters(individual.surname(), letterSink,
-                                                    indexLetterSink);
-            previousSurname = &individual.surname();
-        }
+    for (const SurnameGroup& group : context.surnameGroups) {
+        const Individual& first = *context.tree.GetIndividual(group.firstRecord);
+        context.windowManager.GetInitialLetters(first.surname(), letterSink, indexLetterSink);
         context.letterGroups.Add(letter, indexLetter);
     }
     context.letterGroups.Finish();
 }
 
-// Gives every individual its sort position, groups equal surnames and builds the index
-// pages' letters line.
-void NumberAndGroup(ExportContext& context) {
+// Builds the index pages' letters line: a link to the index block that holds the first
+// surname of every letter.
+void BuildIndexLettersLine(ExportContext& context) {
     const std::uint64_t blockSize =
         static_cast<std::uint64_t>(context.settings.layout.indexBlockSize);
     std::string letter;
     TemplateStringSetter letterSink(letter);
     std::string previousGroupLetter;
     bool anyLetter = false;
-    std::uint64_t counter = 0;
-    const Individual* groupFirst = nullptr;
-    for (const std::int64_t record : context.SortedIndividuals()) {
-        Individual& individual = *context.tree.GetIndividual(record);
-        const bool newSurname =
-            groupFirst == nullptr || groupFirst->surname() != individual.surname();
-        if (newSurname) {
-            context.surnameGroups.push_back(SurnameGroup{record, 0});
-            groupFirst = &individual;
-        }
-        ++context.surnameGroups.back().count;
-        const std::uint64_t position = counter++;
-        individual.SetSortPosition(position);
-        if (individual.surname().empty()) {
+    std::uint64_t groupStart = 0;
+    for (const SurnameGroup& group : context.surnameGroups) {
+        const std::uint64_t position = groupStart;
+        groupStart += group.count;
+        const std::string& surname = context.tree.GetIndividual(group.firstRecord)->surname();
+        if (surname.empty()) {
             continue;
         }
-        if (newSurname) {
-            context.windowManager.GetInitialLetter(individual.surname(), letterSink);
-        }
+        context.windowManager.GetInitialLetter(surname, letterSink);
         const std::string_view groupLetter = context.letterGroups.GroupLetterOf(letter);
         if (anyLetter && groupLetter == previousGroupLetter) {
             continue;
@@ -98,9 +99,10 @@ ExportResult WriteSite(FamilyTree& tree, const ExportOptions& options,
     // Every setting the export reads is copied here, once, on the thread that started it.
     ExportContext context(tree, ExportSettings::Take(options), windowManager);
 
+    NumberAndGroup(context);
     LearnInitialLetters(context);
     windowManager.SetStatusText("Exporting Surnames");
-    NumberAndGroup(context);
+    BuildIndexLettersLine(context);
     if (WritesBundledStyleSheet(options)) {
         context.siteFiles.Commit(context.outputFolder + std::string(kBundledStyleSheetName),
                       BundledStyleSheetText());
