@@ -51,12 +51,16 @@ class EntryPipeline {
     const RenderedEntry& Take(std::size_t counter);
 
   private:
-    static constexpr std::size_t kChunkSize = 128;  // individuals rendered as one piece
+    // Individuals rendered as one piece. Each chunk costs a hand-over between threads and a
+    // new start of the relatives' prefetch walks: 512 gave the people pages of a million
+    // individuals about 8% less processor time than 128.
+    static constexpr std::size_t kChunkSize = 512;
     // Chunks held per worker. A worker that falls behind (its processor taken by the others)
     // holds up the page writer; the more the others may render ahead meanwhile, the less the
-    // processors stand idle. With two workers, 24 slots instead of 6 halved the page writer's
-    // waits (about 1.1 s to 0.55 s for a million individuals).
-    static constexpr std::size_t kSlotsPerWorker = 12;
+    // processors stand idle. With two workers and chunks of 128, 24 slots instead of 6 halved
+    // the page writer's waits (about 1.1 s to 0.55 s for a million individuals); six chunks of
+    // 512 let each worker render as far ahead.
+    static constexpr std::size_t kSlotsPerWorker = 6;
 
     // The rendered entries of one chunk of individuals.
     struct Written {

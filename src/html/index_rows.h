@@ -55,7 +55,9 @@ class IndexRowSource {
     const IndexRow& Take(std::size_t counter);
 
   private:
-    static constexpr std::size_t kChunkSize = 256;  // rows rendered as one piece
+    // Rows rendered as one piece; a row is short, and each chunk costs a hand-over between
+    // threads.
+    static constexpr std::size_t kChunkSize = 1024;
 
     struct RowFacts {
         const std::string* surname;
