@@ -51,6 +51,12 @@ class Individual {
     const std::string& givenNames() const { return givenNames_; }
     const std::string& surname() const { return surname_; }
     const std::string& suffix() const;
+    // Asks the processor, without waiting, for the characters of the names, which live outside
+    // the record when they are longer than the string's own buffer (a hint for a coming read).
+    void PrefetchNames() const {
+        __builtin_prefetch(givenNames_.data());
+        __builtin_prefetch(surname_.data());
+    }
     // The path of the GEDCOM file of the INDI record, as passed to Import; empty for a
     // placeholder that no INDI record filled.
     const std::string& sourceFile() const;

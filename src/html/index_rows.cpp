@@ -125,9 +125,7 @@ void IndexRowSource::PrefetchAhead(std::size_t counter) const {
     }
     if (const Individual* individual = ahead(kTableAhead)) {
         individual->events().PrefetchTable();
-        // Names longer than the string's own buffer live elsewhere.
-        __builtin_prefetch(individual->givenNames().data());
-        __builtin_prefetch(individual->surname().data());
+        individual->PrefetchNames();
     }
     if (const Individual* individual = ahead(kEventsAhead)) {
         individual->events().PrefetchEvents(kEventsAsked);

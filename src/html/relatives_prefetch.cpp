@@ -102,9 +102,7 @@ void RelativesPrefetch::Take(const Task& task) {
             break;
         case Link::kIndividual: {
             const auto& individual = *static_cast<const Individual*>(task.record);
-            // Names longer than the string's own buffer live elsewhere.
-            __builtin_prefetch(individual.givenNames().data());
-            __builtin_prefetch(individual.surname().data());
+            individual.PrefetchNames();
             const bool self = task.role == Role::kSelf;
             if (self) {
                 individual.events().PrefetchTable();
